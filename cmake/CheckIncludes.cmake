@@ -1,0 +1,10 @@
+# Fails when a file under FOLDER has a quoted include that does not begin with one of the VISIBLE folders.
+string(REPLACE "," "|" VISIBLE ${VISIBLE})
+file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "^#include \"(${VISIBLE})/")
+  if(includes)
+    message(SEND_ERROR "${file} reaches outside its layer and those below it: ${includes}")
+  endif()
+endforeach()
