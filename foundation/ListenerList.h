@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "foundation/Delegate.h"
+
+namespace NkBase {
+
+/// Delegates that are called together, in the order they were added.
+///
+/// Copies share one immutable sequence, and Add and Remove replace it, so neither a copy nor a running call
+/// sees the change. Copying and calling allocate nothing. The share count is not atomic: a list and its
+/// copies stay on one thread (see SharedListenerList).
+template <class... Args>
+class ListenerList {
+ public:
+  using Listener = Action<Args...>;
+
+  ListenerList() = default;
+  ListenerList(const ListenerList& other) noexcept : m_Sequence(other.m_Sequence) {
+    if (m_Sequence) ++m_Sequence->owners;
+  }
+  ListenerList(ListenerList&& other) noexcept : m_Sequence(std::exchange(other.m_Sequence, nullptr)) {}
+  ListenerList& operator=(ListenerList other) noexcept {
+    std::swap(m_Sequence, other.m_Sequence);
+    return *this;
+  }
+  ~ListenerList() {
+    if (m_Sequence && --m_Sequence->owners == 0) Free(m_Sequence);
+  }
+
+  /// A listener added twice is called twice. An empty delegate is ignored.
+  void Add(Listener listener) {
+    if (!listener) return;
+    std::vector<Listener> listeners = Listeners();
+    listeners.push_back(std::move(listener));
+    Replace(std::move(listeners));
+  }
+
+  /// Removes the listener's last occurrence, and says whether there was one.
+  bool Remove(const Listener& listener) {
+    std::vector<Listener> listeners = Listeners();
+    const auto last = std::find(listeners.rbegin(), listeners.rend(), listener);
+    if (last == listeners.rend()) return false;
+    listeners.erase(std::next(last).base());
+    Replace(std::move(listeners));
+    return true;
+  }
+
+  bool Contains(const Listener& listener) const {
+    if (!m_Sequence) return false;
+    const std::vector<Listener>& listeners = m_Sequence->listeners;
+    return std::find(listeners.begin(), listeners.end(), listener) != listeners.end();
+  }
+
+  bool Empty() const { return m_Sequence == nullptr; }
+
+  /// A listener may change or destroy this list. An error that one raises ends the call.
+  void operator()(Detail::Param<Args>... args) const {
+    if (!m_Sequence) return;
+    const ListenerList pinned = *this;
+    for (const Listener& listener : pinned.m_Sequence->listeners)
+      listener.m_Thunk(listener.m_Target, args...);
+  }
+
+ private:
+  struct Sequence {
+    std::vector<Listener> listeners;
+    std::size_t owners = 1;
+  };
+
+  [[gnu::noinline]] static void Free(Sequence* sequence) { delete sequence; }
+
+  std::vector<Listener> Listeners() const {
+    return m_Sequence ? m_Sequence->listeners : std::vector<Listener>();
+  }
+
+  void Replace(std::vector<Listener> listeners) {
+    ListenerList next;
+    if (!listeners.empty()) next.m_Sequence = new Sequence{std::move(listeners)};
+    *this = std::move(next);
+  }
+
+  Sequence* m_Sequence = nullptr;  // null when there are no listeners
+};
+
+}  // namespace NkBase
