@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "NkLibs/Pool/BasePool.h"
+#include "NkLibs/Pool/IdentitySet.h"
+#include "NkLibs/Pool/TypeKey.h"
+#include "foundation/OrderedMap.h"
+#include "foundation/Queue.h"
+
+namespace NkLibs {
+
+/// The pool of each type: `pools.Add(typeid(Bullet), bulletPool)`.
+using PoolDictionary = NkBase::OrderedMap<TypeKey, std::shared_ptr<IObjectPool>>;
+
+/// Takes objects from the pool of their type and returns them there. Until it has a registry, taking or
+/// returning an object is a NullReferenceError.
+class ObjectAllocator final {
+ public:
+  /// The registry is shared with the caller, not copied. Temporary objects that are out stay listed.
+  void InitPoolDictionary(std::shared_ptr<PoolDictionary> pools) { _dictPool = std::move(pools); }
+
+  /// The object is the caller's until it is released. A type without an entry gets a pool without a limit;
+  /// an entry without a pool is a NullReferenceError.
+  template <class T>
+  std::shared_ptr<T> Alloc() {
+    const auto makePool = []() -> std::shared_ptr<IObjectPool> { return std::make_shared<BasePool<T>>(); };
+    return EnsureObjectPool(TypeKey::Of<T>(), makePool).template GetObj<T>();
+  }
+
+  /// The object stays the allocator's, and goes back to its pool at the next Update.
+  template <class T>
+  std::shared_ptr<T> AllocTemp() {
+    std::shared_ptr<T> obj = Alloc<T>();
+    AddLaterObject(obj);
+    return obj;
+  }
+
+  /// Offers the object to the pool of its most derived type, and says whether that took it. A temporary
+  /// object is refused. Moving the pointer in saves two atomic operations.
+  template <class T>
+  bool Release(std::shared_ptr<T> obj) {
+    if (!obj || _laterSet.Contains(AnyObject::AddressOf(*obj))) return false;
+    IObjectPool* pool = GetObjectPool(TypeKey::Of(*obj));
+    return pool && pool->Put(std::move(obj));
+  }
+  bool Release(std::nullptr_t) { return false; }
+
+  /// Returns the temporary objects in the order they were taken. Those that a reset takes meanwhile wait for
+  /// the next call, as do the rest when a reset throws.
+  void Update(std::int32_t dt);
+
+  /// Unless the mode is None, returns the temporary objects and then clears the pools in registry order.
+  void ClearAll(EObjectPoolClearMode mode);
+
+ private:
+  PoolDictionary& Registry() const;
+  IObjectPool* GetObjectPool(const TypeKey& type) const;
+  IObjectPool& EnsureObjectPool(const TypeKey& type, std::shared_ptr<IObjectPool> (*makePool)());
+  void AddLaterObject(AnyObject obj);
+  void ReleaseLaterObjects();
+
+  std::shared_ptr<PoolDictionary> _dictPool;
+  NkBase::Queue<AnyObject> _laterObjects;
+  IdentitySet _laterSet;  // the same objects as _laterObjects
+};
+
+}  // namespace NkLibs
