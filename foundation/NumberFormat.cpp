@@ -41,7 +41,7 @@ struct Digits {
 
 template <class T>
 Digits ToDigits(T value) {
-  char buffer[32];
+  char buffer[32] = {};
   char* end = nullptr;
   if constexpr (std::is_integral_v<T>) {
     end = std::to_chars(buffer, std::end(buffer), value).ptr;

@@ -10,6 +10,7 @@
 #include "NkLibs/Fix64/Wrapping.h"
 #include "foundation/Culture.h"
 #include "foundation/Decimal.h"
+#include "foundation/HashByCode.h"
 
 namespace NkLibs {
 
@@ -341,6 +342,4 @@ constexpr bool fix64::IsNaN(fix64 value) { return value == NaN; }
 }  // namespace NkLibs
 
 template <>
-struct std::hash<NkLibs::fix64> {
-  std::size_t operator()(NkLibs::fix64 value) const noexcept { return value.GetHashCode(); }
-};
+struct std::hash<NkLibs::fix64> : NkBase::HashByCode {};
