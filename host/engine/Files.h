@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "foundation/Bytes.h"
+
+// Failures are std::filesystem::filesystem_error.
+namespace NkHost {
+
+/// The whole file, or nothing when there is none.
+std::optional<NkBase::Bytes> ReadFile(const std::filesystem::path& path);
+
+/// The same as UTF-8 text, less a byte-order mark.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+/// Writes a temporary file, flushes it and renames it, so that whatever happens meanwhile the path holds the
+/// old content or the new. Makes missing folders.
+void ReplaceFile(const std::filesystem::path& path, NkBase::ByteView content);
+
+/// The bytes as UTF-8 text, less a byte-order mark.
+std::string DecodeText(NkBase::ByteView bytes);
+
+}  // namespace NkHost

@@ -1,0 +1,38 @@
+#include "sample/services/LoopbackServer.h"
+
+#include <stdexcept>
+
+#include <httplib.h>
+
+namespace NkSample {
+namespace {
+
+constexpr std::size_t THREAD_COUNT = 12;  // a launch downloads ten files at a time
+
+}  // namespace
+
+LoopbackServer::LoopbackServer(const NkBase::Action<httplib::Server&>& addRoutes)
+    : m_Server(std::make_unique<httplib::Server>()) {
+  addRoutes(*m_Server);
+  m_Server->new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
+  m_Server->set_tcp_nodelay(true);
+  m_Server->set_keep_alive_max_count(1);  // an idle connection would hold up stopping for seconds
+
+  int listening = -1;
+  m_Server->set_socket_options([&listening](int socket) { listening = socket; });
+  const int port = m_Server->bind_to_any_port("127.0.0.1");
+  m_Server->set_socket_options(nullptr);
+  if (port < 0) throw std::runtime_error("No loopback port is free.");
+  listen(listening, SOMAXCONN);  // the library's backlog of five makes the sixth client wait a second
+
+  m_Url = "http://127.0.0.1:" + std::to_string(port);
+  m_Listener = std::thread([this] { m_Server->listen_after_bind(); });
+  while (!m_Server->is_running()) std::this_thread::yield();  // until then, stop() would do nothing
+}
+
+LoopbackServer::~LoopbackServer() {
+  m_Server->stop();
+  m_Listener.join();
+}
+
+}  // namespace NkSample
