@@ -1,0 +1,81 @@
+#include <future>
+
+#include <httplib.h>
+
+#include "host/engine/HttpClient.h"
+#include "sample/services/LoopbackServer.h"
+#include "tests/support/EngineTest.h"
+
+namespace NkTest {
+namespace {
+
+using namespace NkHost;
+using testing::HasSubstr;
+
+class HttpClientTest : public EngineTest {
+ protected:
+  ~HttpClientTest() override { m_TestOver.set_value(); }
+
+  std::string Url(const std::string& path) const { return m_Server.Url() + path; }
+
+ private:
+  void AddRoutes(httplib::Server& server) {
+    using httplib::Request, httplib::Response;
+    server.Post("/echo", [](const Request& request, Response& response) {
+      response.set_content(request.get_header_value("Content-Type") + " " + request.body, "text/plain");
+    });
+    server.Get("/text",
+               [](const Request&, Response& response) { response.set_content("0123456789", "text/plain"); });
+    server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/text"); });
+    server.Get("/local",
+               [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+    server.Get("/stall", [this](const Request&, Response&) { m_AfterTest.wait(); });
+  }
+
+  std::promise<void> m_TestOver;
+  std::shared_future<void> m_AfterTest = m_TestOver.get_future();
+  NkSample::LoopbackServer m_Server{{this, &HttpClientTest::AddRoutes}};
+};
+
+TEST_F(HttpClientTest, GetsThroughARedirectAndPosts) {
+  const HttpRequest post{
+      .url = Url("/echo"), .body = NkBase::ToBytes("{}"), .headers = {"Content-Type: application/json"}};
+  EXPECT_EQ(NkBase::AsText(Await(Engine::Http().Send(post)).body), "application/json {}");
+  EXPECT_EQ(NkBase::AsText(Await(Engine::Http().Send({.url = Url("/moved")})).body), "0123456789");
+}
+
+TEST_F(HttpClientTest, EveryFailureEndsInAnErrorThatSaysWhy) {
+  const struct {
+    HttpRequest request;
+    const char* reason;
+  } cases[] = {
+      {{.url = Url("/absent")}, "404"},
+      {{.url = "file:///etc/passwd"}, "not supported"},
+      {{.url = Url("/local")}, "not supported"},
+      {{.url = ""}, "URL"},
+      {{.url = Url("/text"), .maxBodySize = 9}, "longer than 9"},
+      {{.url = Url("/text"), .sink = [](NkBase::ByteView) { throw std::runtime_error("full"); }}, "full"},
+      {{.url = Url("/stall"), .stallTimeout = 30ms}, "Nothing arrived"},
+  };
+  for (const auto& [request, reason] : cases) {
+    EXPECT_THAT(Await(Engine::Http().Send(request)).error, HasSubstr(reason)) << request.url;
+  }
+}
+
+TEST_F(HttpClientTest, ACallbackMayCancelAndStartTransfers) {
+  std::vector<std::string> ended;
+  HttpClient::TransferId second = 0;
+  Engine::Http().Start({.url = "bad://first"}, [&](HttpResponse&) {
+    ended.emplace_back("first");
+    Engine::Http().Cancel(second);
+    Engine::Http().Start({.url = Url("/text")}, [&](HttpResponse&) { ended.emplace_back("third"); });
+  });
+  second =
+      Engine::Http().Start({.url = "bad://second"}, [&](HttpResponse&) { ended.emplace_back("second"); });
+
+  ASSERT_TRUE(StepUntil([&] { return ended.size() == 2; }));
+  EXPECT_THAT(ended, testing::ElementsAre("first", "third"));
+}
+
+}  // namespace
+}  // namespace NkTest
