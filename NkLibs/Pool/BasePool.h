@@ -124,7 +124,13 @@ class BasePool : public IObjectPool {
     T* object = obj.get();
     const bool full = _maxCnt != 0 && CacheCnt() >= _maxCnt;
     if (full || FindReleasing(object) || !CacheObject(std::move(obj))) return false;
+      // GCC 12 does not see that the destructor takes the pointer back, and warns that it dangles.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
     Releasing releasing(*this, object);
+#pragma GCC diagnostic pop
     Reset(*object);
     return true;
   }
