@@ -1,0 +1,77 @@
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "foundation/ListenerList.h"
+
+namespace NkLibs {
+
+/// The listeners of one event, whatever their signature. While there are none, there is no signature either.
+class AnyListeners {
+ public:
+  bool Empty() const { return !_list.has_value(); }
+
+  /// Null when there are no listeners or they have another signature.
+  template <class... Args>
+  const NkBase::ListenerList<Args...>* As() const {
+    return std::any_cast<NkBase::ListenerList<Args...>>(&_list);
+  }
+
+  /// Throws InvalidCastError when there are listeners of another signature.
+  template <class... Args>
+  NkBase::ListenerList<Args...> Cast() const {
+    if (const auto* list = As<Args...>()) return *list;
+    if (!Empty()) throw NkBase::InvalidCastError("The event's listeners have another signature.");
+    return {};
+  }
+
+  /// Whether Add would throw.
+  template <class... Args>
+  bool Refuses(const NkBase::Action<Args...>&) const {
+    return !Empty() && !As<Args...>();
+  }
+
+  template <class... Args>
+  void Add(NkBase::Action<Args...> listener) {
+    auto list = Cast<Args...>();
+    list.Add(std::move(listener));
+    Store(std::move(list));
+  }
+
+  /// Removes the listener's last occurrence, and says whether there was one.
+  template <class... Args>
+  bool Remove(const NkBase::Action<Args...>& listener) {
+    if (Refuses(listener)) return false;
+    auto list = Cast<Args...>();
+    if (!list.Remove(listener)) return false;
+    Store(std::move(list));
+    return true;
+  }
+
+  /// What the buses log when the event `id` refuses a listener.
+  template <class... Args>
+  std::string DescribeRefusal(std::string_view id, const NkBase::Action<Args...>&) const {
+    return DescribeRefusal(id, sizeof...(Args));
+  }
+
+ private:
+  template <class... Args>
+  void Store(NkBase::ListenerList<Args...> list) {
+    _list = list.Empty() ? std::any() : std::any(std::move(list));
+    _arity = sizeof...(Args);
+  }
+
+  std::string DescribeRefusal(std::string_view id, std::size_t addedArity) const;
+
+  std::any _list;  // a ListenerList, which is small enough to lie in place
+  std::size_t _arity = 0;
+};
+
+/// What the buses that call at once log when an emit of `id` does not fit its listeners.
+std::string DescribeEmitMismatch(std::string_view id);
+
+}  // namespace NkLibs

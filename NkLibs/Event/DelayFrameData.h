@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "NkLibs/Event/BaseDelayFrameData.h"
+#include "NkLibs/Event/CallRecord.h"
+#include "foundation/Queue.h"
+
+namespace NkLibs {
+
+/// One emit of a FrameDelayEvent.
+template <class... Args>
+class DelayFrameData final : public CallRecord<BaseDelayFrameData, Args...> {
+ public:
+  /// The listener gets a copy of the arguments, since by clearing its own id it resets this record.
+  void Callback() override { this->CallWith(std::tuple<Args...>(this->args)); }
+};
+
+struct DelayFrameDataList final {
+  NkBase::Queue<std::shared_ptr<BaseDelayFrameData>> queue;
+};
+
+}  // namespace NkLibs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "NkLibs/Event/BaseFrameData.h"
+#include "NkLibs/Event/CallRecord.h"
+#include "foundation/Queue.h"
+
+namespace NkLibs {
+
+/// One emit of a FrameEvent.
+template <class... Args>
+class FrameData final : public CallRecord<BaseFrameData, Args...> {
+ public:
+  void Callback() override { this->CallWith(this->args); }
+};
+
+struct FrameDataList final {
+  NkBase::Queue<std::shared_ptr<BaseFrameData>> queue;
+};
+
+}  // namespace NkLibs

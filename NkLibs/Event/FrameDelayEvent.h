@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "NkLibs/Event/AnyListeners.h"
+#include "NkLibs/Event/DelayFrameData.h"
+#include "NkLibs/Event/EventArg.h"
+#include "NkLibs/Event/FrameDelayHandler.h"
+#include "NkLibs/Event/HandlerTable.h"
+
+namespace NkLibs {
+
+/// An event bus whose emits run some ticks later, once or repeatedly. An id has one listener at most. It
+/// needs NkAllocator.
+///
+/// A tick visits the ids in ascending order, so what a listener emits to a larger id takes its first step in
+/// that tick. A listener that adds or removes an id, or calls Release, ends the tick with a
+/// CollectionModifiedError. The bus stays usable after any error.
+template <class TE>
+class FrameDelayEvent {
+ public:
+  /// Gives the id a handler of the caller's. Throws DuplicateKeyError when it has one. Delays come from the
+  /// emits, so `info` has no effect.
+  void InitEvent(TE eventId, DelayInfo /*info*/, std::shared_ptr<FrameDelayHandler> process) {
+    dictObject.Add(eventId, std::move(process));
+  }
+
+  /// Takes a function, a lambda or a Delegate. Throws DuplicateKeyError when the id has a listener.
+  template <class F>
+  void AddListener(TE eventId, F handler) {
+    if (dictEvent.contains(eventId)) throw NkBase::DuplicateKeyError("The event already has a listener.");
+    dictObject.AddIfAbsent(eventId);
+    dictEvent[eventId].Add(ToListener(std::move(handler)));
+  }
+
+  /// Takes effect at once: the id's pending calls never run.
+  void RemoveListener(TE eventId) {
+    const auto dropped = dictEvent.extract(eventId);
+    dictObject.Remove(eventId);
+  }
+
+  /// Schedules a call of the id's listener, if it has one, with copies of the arguments. Throws
+  /// InvalidCastError when they have another signature. With warm pools, only the copies can allocate.
+  template <class... Args>
+  void Emit(TE eventId, DelayInfo info, const Args&... args) {
+    const auto entry = dictEvent.find(eventId);
+    FrameDelayHandler* handler = dictObject.Find(eventId);
+    if (entry == dictEvent.end() || !handler) return;
+    auto listener = entry->second.template Cast<EventArg<Args>...>();
+
+    auto record = NkAllocator::Alloc<DelayFrameData<EventArg<Args>...>>();
+    record->Init(info);
+    record->callback = std::move(listener);
+    record->args = std::tie(args...);
+    handler->AddItem(std::move(record));
+  }
+
+  /// Call it once in every logic tick.
+  void FixUpdate() { dictObject.ForEach(&FrameDelayHandler::FixUpdate); }
+
+  /// Whether a call of the id is pending.
+  bool HasEvent(TE eventId) const {
+    const FrameDelayHandler* handler = dictObject.Find(eventId);
+    return handler && handler->Count() > 0;
+  }
+
+  /// These drop pending calls and keep the listeners.
+  void ClearEventList(TE eventId) { dictObject.Clear(eventId); }
+  void ClearAllItem() { dictObject.ForEach(&FrameDelayHandler::Clear); }
+
+  /// Forgets everything and returns the handlers to their pool. The bus can be used again.
+  void Release() {
+    const auto dropped = std::exchange(dictEvent, {});
+    dictObject.ReleaseAll();
+  }
+
+ private:
+  struct EventOrder {
+    bool operator()(TE a, TE b) const { return static_cast<std::int64_t>(a) < static_cast<std::int64_t>(b); }
+  };
+
+  std::unordered_map<TE, AnyListeners> dictEvent;
+  HandlerTable<TE, FrameDelayHandler, EventOrder> dictObject;
+};
+
+}  // namespace NkLibs

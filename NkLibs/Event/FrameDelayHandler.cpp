@@ -1,0 +1,78 @@
+#include "NkLibs/Event/FrameDelayHandler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "NkLibs/Pool/NkAllocator.h"
+
+namespace NkLibs {
+namespace {
+
+std::int32_t WrappingAdd(std::int32_t value, std::int32_t step) {
+  return static_cast<std::int32_t>(std::int64_t{value} + step);
+}
+
+/// Unlike a scope guard's destructor, `cleanUp` may throw.
+template <class Work, class CleanUp>
+void TryFinally(Work work, CleanUp cleanUp) {
+  try {
+    work();
+  } catch (...) {
+    cleanUp();
+    throw;
+  }
+  cleanUp();
+}
+
+}  // namespace
+
+void FrameDelayHandler::AddItem(std::shared_ptr<BaseDelayFrameData> item) {
+  if (!item) throw NkBase::NullReferenceError("There is no record to count down.");
+  if (std::ranges::find(_pendingItems, item) == _pendingItems.end()) _pendingItems.push_back(std::move(item));
+}
+
+void FrameDelayHandler::FixUpdate() {
+  const auto countDown = [this] {
+    for (std::size_t i = 0, count = _pendingItems.size(); i < count; ++i) {
+      const Record& item = _pendingItems.at(i);
+      item->frame = WrappingAdd(item->frame, 1);
+      item->delay = WrappingAdd(item->delay, -1);
+      if (item->delay < 0) Run(item);
+    }
+  };
+  TryFinally(countDown, [this] { ReleaseFinished(); });
+}
+
+void FrameDelayHandler::Run(Record item) {
+  const auto settle = [&, releasesBefore = _releases] {
+    // A record that the call has returned may be serving a new emit by now.
+    if (_releases != releasesBefore) return;
+    if (item->frame < item->total) {
+      item->delay = item->Interval();
+    } else {
+      _toRemoveItems.Enqueue(std::move(item));
+    }
+  };
+  TryFinally([&] { item->Callback(); }, settle);
+}
+
+void FrameDelayHandler::ReleaseFinished() {
+  while (!_toRemoveItems.Empty()) {
+    Record item = _toRemoveItems.Dequeue();
+    if (std::erase(_pendingItems, item) == 0) continue;
+    ++_releases;
+    NkAllocator::Release(std::move(item));
+  }
+}
+
+void FrameDelayHandler::Clear() {
+  ++_releases;
+  _toRemoveItems.Clear();
+  // Taken first: an argument's destructor may emit. The emptied list is then put back for its capacity.
+  std::vector<Record> items = std::exchange(_pendingItems, {});
+  for (Record& item : items) NkAllocator::Release(std::move(item));
+  items.clear();
+  if (_pendingItems.empty()) _pendingItems = std::move(items);
+}
+
+}  // namespace NkLibs

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "NkLibs/Event/BaseFrameData.h"
+#include "NkLibs/Event/PacedQueue.h"
+#include "NkLibs/Interface/IPoolable.h"
+
+namespace NkLibs {
+
+/// A pooled queue of calls that spreads them over ticks. A record goes back to NkAllocator once it has been
+/// taken; one whose call throws is dropped instead, and the error ends the tick.
+///
+/// Without Init a new handler takes at most 50 records a tick and aims to drain in 2 ticks, and a recycled
+/// one keeps the limits of its last owner.
+class FrameHandler final : public IPoolable {
+ public:
+  /// Takes a handler from NkAllocator and calls Init.
+  static std::shared_ptr<FrameHandler> Create(std::int32_t minProcessPerFrame,
+                                              std::int32_t maxProcessPerFrame, std::int32_t maxDelayFrames,
+                                              bool discardEligibility);
+
+  /// A backlog is to drain within `maxDelayFrames` ticks. With `discardEligibility`, FixUpdate skips the call
+  /// of a record that has more behind it than that many ticks can take.
+  void Init(std::int32_t minProcessPerFrame, std::int32_t maxProcessPerFrame, std::int32_t maxDelayFrames,
+            bool discardEligibility);
+
+  /// Throws NullReferenceError for a null record.
+  void AddItem(std::shared_ptr<BaseFrameData> item);
+
+  /// Takes this tick's share of the records, and says how many that were.
+  std::int32_t FixUpdate();
+
+  /// Takes every record that is queued now, and says how many that were. When a call clears the handler,
+  /// taking the next is an InvalidOperationError.
+  std::int32_t Update(std::int32_t dt);
+
+  void CalculateProcessingRate();
+
+  /// Returns the records without running them.
+  void Clear();
+  void OnPoolRecover() override { Clear(); }
+
+  std::int32_t QueueSize() const { return _queue.Size(); }
+  std::int32_t TotalProcessed() const { return _queue.TotalProcessed(); }
+  std::int32_t CurrentFrameRate() const { return _queue.CurrentFrameRate(); }
+  std::int32_t MaxProcessPerFrame() const { return _queue.MaxProcessPerFrame(); }
+  std::string GetStatus() const { return _queue.GetStatus(); }
+
+ private:
+  PacedQueue<BaseFrameData> _queue;
+};
+
+}  // namespace NkLibs
