@@ -241,11 +241,10 @@ class fix64 {
     bool raises;
   };
 
-  template <std::floating_point T>
-  static constexpr std::int64_t Truncate(T scaled) {
-    constexpr T LIMIT = 0x1p63;
+  static constexpr std::int64_t Truncate(double scaled) {
+    constexpr double LIMIT = 0x1p63;
     if (scaled > -LIMIT && scaled < LIMIT) return static_cast<std::int64_t>(scaled);
-    if (scaled < 0 || scaled == std::numeric_limits<T>::infinity()) return MIN_VALUE;
+    if (scaled < 0 || scaled == std::numeric_limits<double>::infinity()) return MIN_VALUE;
     return scaled > 0 ? MAX_VALUE : 0;
   }
 
