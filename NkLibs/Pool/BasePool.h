@@ -11,6 +11,7 @@
 #include "NkLibs/Interface/IObjectPool.h"
 #include "NkLibs/Interface/IPoolable.h"
 #include "NkLibs/Pool/IdentitySet.h"
+#include "foundation/HashByCode.h"
 #include "foundation/Queue.h"
 
 namespace NkLibs {
@@ -164,6 +165,4 @@ class BasePool : public IObjectPool {
 }  // namespace NkLibs
 
 template <class T>
-struct std::hash<NkLibs::BasePool<T>> {
-  std::size_t operator()(const NkLibs::BasePool<T>& pool) const { return pool.GetHashCode(); }
-};
+struct std::hash<NkLibs::BasePool<T>> : NkBase::HashByCode {};

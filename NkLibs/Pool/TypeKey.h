@@ -4,6 +4,8 @@
 #include <functional>
 #include <typeinfo>
 
+#include "foundation/HashByCode.h"
+
 namespace NkLibs {
 
 /// A type as a map key. Unlike std::type_index it does not hash the type's name at every look-up.
@@ -35,6 +37,4 @@ class TypeKey {
 }  // namespace NkLibs
 
 template <>
-struct std::hash<NkLibs::TypeKey> {
-  std::size_t operator()(const NkLibs::TypeKey& key) const { return key.GetHashCode(); }
-};
+struct std::hash<NkLibs::TypeKey> : NkBase::HashByCode {};
