@@ -25,6 +25,8 @@ class UIComponent final : public FrameworkComponent {
   const UISettings& Settings() const { return m_Settings; }
 
  private:
+  void OnCreate() override;
+
   UISettings m_Settings;
 };
 
