@@ -1,0 +1,7 @@
+#pragma once
+
+namespace NkGame {
+
+class DefineHelper {};
+
+}  // namespace NkGame

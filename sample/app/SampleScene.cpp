@@ -1,0 +1,56 @@
+#include "sample/app/SampleScene.h"
+
+#include <utility>
+
+#include "GameMain/Scripts/Runtime/GameEntry.h"
+#include "NkLibs/Utils/AudioUtils.h"
+#include "host/engine/SceneObject.h"
+#include "host/framework/BaseComponent.h"
+#include "host/framework/EmptyComponents.h"
+#include "host/framework/EventComponent.h"
+#include "host/framework/SettingComponent.h"
+#include "host/framework/localization/LocalizationComponent.h"
+#include "host/framework/sound/SoundComponent.h"
+#include "platform/localization/CustomLocalizationComponent.h"
+
+namespace NkSample {
+
+using namespace NkHost;
+
+namespace {
+
+std::vector<SoundComponent::GroupSettings> SoundGroups() {
+  constexpr std::size_t AGENTS = 5;
+  std::vector<SoundComponent::GroupSettings> groups = {{"Sound", AGENTS}};
+  for (const std::string& name : NkLibs::AudioUtils::cAudioGroups) groups.push_back({name, AGENTS});
+  return groups;
+}
+
+}  // namespace
+
+void SampleScene::Build(ProcedureList procedures) {
+  // First, so that the registry is filled and the kit's log is bound when the other components start.
+  SceneObject::Create("GameEntry")->AddComponent<NkGame::GameEntry>();
+
+  // Components start and update in this order, and are destroyed in the reverse.
+  const Handle<SceneObject> framework = SceneObject::Create("Framework");
+  framework->AddComponent<BaseComponent>(BaseComponent::Settings{.logHelper = "LaunchLogHelper"});
+  framework->AddComponent<EventComponent>();
+  framework->AddComponent<SettingComponent>();
+
+  framework->AddComponent<ConfigComponent>();
+  framework->AddComponent<DataCenterComponent>();
+  framework->AddComponent<DataNodeComponent>();
+  framework->AddComponent<DataTableComponent>();
+  framework->AddComponent<DebuggerComponent>();
+  framework->AddComponent<FsmComponent>();
+  framework->AddComponent<LogicComponent>();
+
+  framework->AddComponent<NkPlatform::CustomLocalizationComponent>();
+  framework->AddComponent<LocalizationComponent>("XmlLocalizationHelper");
+  framework->AddComponent<SoundComponent>(SoundGroups());
+
+  framework->AddComponent<ProcedureComponent>(std::move(procedures));
+}
+
+}  // namespace NkSample
