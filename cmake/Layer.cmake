@@ -5,6 +5,12 @@ function(nk_glob_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+function(nk_forbid_undefined_symbols target)
+  if(NOT NK_SANITIZE)  # a sanitizer's runtime is linked into the program only
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  endif()
+endfunction()
+
 # nk_add_layer(TARGET [ABOVE layer] [FOLDERS folder...])
 #
 # Makes a shared library of the calling directory, or of some of its folders. Its build fails when it
@@ -17,9 +23,7 @@ function(nk_add_layer target)
   nk_glob_sources(sources ${arg_FOLDERS})
   add_library(${target} SHARED ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  if(NOT NK_SANITIZE)  # a sanitizer's runtime is linked into the program only
-    target_link_options(${target} PRIVATE LINKER:--no-undefined)
-  endif()
+  nk_forbid_undefined_symbols(${target})
 
   file(RELATIVE_PATH visible ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(arg_ABOVE)

@@ -7,6 +7,7 @@ using NkHost::EngineLog;
 using NkHost::LogChannel;
 
 std::filesystem::path SourceFolder() { return NK_SOURCE_FOLDER; }
+std::filesystem::path BuildFolder() { return NK_BUILD_FOLDER; }
 
 EngineTest::EngineTest()
     : app{.identifier = "com.example.game",

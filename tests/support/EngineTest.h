@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 
 /// The root of the repository.
 std::filesystem::path SourceFolder();
+/// The build that the test belongs to.
+std::filesystem::path BuildFolder();
 
 /// An engine on stepped time, with the sample's built-in resources, empty data folders and a recorded log.
 class EngineTest : public testing::Test {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds to the module's own total, and gives the sum.
+int Count(int amount);

@@ -1,0 +1,3 @@
+#include "host/modules/ModuleExport.h"
+
+extern "C" const NkHost::ModuleExport NkModule{NkHost::MODULE_INTERFACE_VERSION + 1, nullptr};
