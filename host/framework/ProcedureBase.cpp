@@ -6,7 +6,7 @@
 
 namespace NkHost {
 
-void ProcedureBase::ChangeState(std::type_index type) { m_Owner->RequestChange(*this, type); }
+void ProcedureBase::RequestChange(std::type_index type) { m_Owner->RequestChange(*this, type); }
 
 void ProcedureBase::StartRoutine(NkBase::Task<> routine) { m_Owner->StartRoutine(std::move(routine)); }
 

@@ -35,7 +35,7 @@ class ProcedureBase {
   /// FrameworkError when the component has no T.
   template <std::derived_from<ProcedureBase> T>
   void ChangeState() {
-    ChangeState(typeid(T));
+    RequestChange(typeid(T));
   }
 
   /// Keeps a coroutine that uses this procedure. If it is still waiting at shutdown, it is destroyed.
@@ -44,7 +44,7 @@ class ProcedureBase {
  private:
   friend class ProcedureComponent;
 
-  void ChangeState(std::type_index type);
+  void RequestChange(std::type_index type);
 
   ProcedureComponent* m_Owner = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/ui/UIPackage.h"
 #include "platform/settings/SettingsUtils.h"
 
 namespace NkPlatform {
@@ -36,6 +37,7 @@ void CustomLocalizationComponent::OnCreate() {
 
 void CustomLocalizationComponent::SetLanguage(SystemLanguage value) {
   language = value;
+  UIPackage::SetBranch(NkBase::EnumName(value));
   SwitchLDone(value);
 }
 

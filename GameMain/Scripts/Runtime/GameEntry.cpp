@@ -7,6 +7,7 @@
 #include "host/engine/SceneObject.h"
 #include "host/framework/BaseComponent.h"
 #include "host/framework/FrameworkError.h"
+#include "platform/sdk/PlatformLoginManager.h"
 
 namespace NkGame {
 
@@ -18,6 +19,7 @@ void GameEntry::OnStart() {
 
   const auto base = GameModule::Base();
   if (!base) throw NkHost::FrameworkError("The game cannot start: the scene has no base component.");
+  base->SetQuitHandler([] { Rv3::SDK::PlatformLoginManager::Instance().CloseApplication(); });
   base->RegisterShutdownCall([entry = NkHost::Handle(this)] {
     if (entry) entry->OnFrameworkShutdown();
   });
