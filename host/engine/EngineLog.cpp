@@ -25,12 +25,12 @@ Sinks& TheSinks() {
 void EngineLog::Write(LogChannel channel, std::string_view text) {
   Sinks& sinks = TheSinks();
   const std::lock_guard lock(sinks.mutex);
+  sinks.listeners(channel, text);
   if (sinks.output) {
     sinks.output(channel, text);
   } else {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   }
-  sinks.listeners(channel, text);
 }
 
 void EngineLog::Exception(const std::exception_ptr& error) {

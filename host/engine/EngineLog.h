@@ -35,7 +35,7 @@ class EngineLog {
   /// Where the lines are shown. Without an output they go to standard error.
   static void SetOutput(Listener output);
 
-  /// For those who want to see the lines as well.
+  /// For those who want to see the lines as well. They are told before the output is.
   static void AddListener(Listener listener);
   static void RemoveListener(const Listener& listener);
 };
