@@ -9,9 +9,11 @@
 #include "host/framework/EmptyComponents.h"
 #include "host/framework/EventComponent.h"
 #include "host/framework/SettingComponent.h"
+#include "host/framework/UIComponent.h"
 #include "host/framework/localization/LocalizationComponent.h"
 #include "host/framework/sound/SoundComponent.h"
 #include "platform/localization/CustomLocalizationComponent.h"
+#include "platform/settings/SettingsUtils.h"
 
 namespace NkSample {
 
@@ -24,6 +26,11 @@ std::vector<SoundComponent::GroupSettings> SoundGroups() {
   std::vector<SoundComponent::GroupSettings> groups = {{"Sound", AGENTS}};
   for (const std::string& name : NkLibs::AudioUtils::cAudioGroups) groups.push_back({name, AGENTS});
   return groups;
+}
+
+Vector2 DesignSize() {
+  const auto& settings = NkPlatform::SettingsUtils::FrameworkGlobalSettings();
+  return {static_cast<float>(settings.UIWidth()), static_cast<float>(settings.UIHeight())};
 }
 
 }  // namespace
@@ -49,6 +56,7 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<NkPlatform::CustomLocalizationComponent>();
   framework->AddComponent<LocalizationComponent>("XmlLocalizationHelper");
   framework->AddComponent<SoundComponent>(SoundGroups());
+  framework->AddComponent<UIComponent>(UISettings{.designSize = DesignSize()});
 
   framework->AddComponent<ProcedureComponent>(std::move(procedures));
 }

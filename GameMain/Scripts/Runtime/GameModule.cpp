@@ -9,6 +9,7 @@
 #include "host/framework/Log.h"
 #include "host/framework/ProcedureComponent.h"
 #include "host/framework/SettingComponent.h"
+#include "host/framework/UIComponent.h"
 #include "host/framework/sound/SoundComponent.h"
 #include "platform/localization/CustomLocalizationComponent.h"
 
@@ -73,6 +74,7 @@ void GameModule::InitFrameWorkComponents() {
   Fill<ProcedureComponent>();
   Fill<SettingComponent>();
   Fill<SoundComponent>();
+  Fill<UIComponent>();
   Fill<LogicComponent>();
   Fill<DataCenterComponent>();
 }
