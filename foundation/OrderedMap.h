@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,10 +19,17 @@ class OrderedMap {
  public:
   using Entry = std::pair<Key, Value>;
 
+  /// How many entries come before the key's.
+  std::optional<std::size_t> PositionOf(const Key& key) const {
+    const auto found = m_Positions.find(key);
+    return found == m_Positions.end() ? std::nullopt : std::optional(found->second);
+  }
+  const Entry& EntryAt(std::size_t position) const { return m_Entries.at(position); }
+
   /// Null when the key is absent.
   const Value* Find(const Key& key) const {
-    const auto found = m_Positions.find(key);
-    return found == m_Positions.end() ? nullptr : &m_Entries[found->second].second;
+    const auto position = PositionOf(key);
+    return position ? &m_Entries[*position].second : nullptr;
   }
   Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 

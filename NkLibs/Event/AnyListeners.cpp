@@ -11,6 +11,8 @@ std::string SignatureName(std::size_t arity) {
 
 }  // namespace
 
+bool AnyListeners::Holds(const std::type_info& type) const { return *_type == type; }
+
 std::string AnyListeners::DescribeRefusal(std::string_view id, std::size_t addedArity) const {
   return NkBase::Format("AddListener Listener error!event id:{0},current Type:{1},addListener Type {2}", id,
                         SignatureName(_arity), SignatureName(addedArity));

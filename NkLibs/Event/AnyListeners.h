@@ -1,9 +1,10 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 #include "foundation/ListenerList.h"
@@ -13,12 +14,15 @@ namespace NkLibs {
 /// The listeners of one event, whatever their signature. While there are none, there is no signature either.
 class AnyListeners {
  public:
-  bool Empty() const { return !_list.has_value(); }
+  bool Empty() const { return !_list; }
 
   /// Null when there are no listeners or they have another signature.
   template <class... Args>
   const NkBase::ListenerList<Args...>* As() const {
-    return std::any_cast<NkBase::ListenerList<Args...>>(&_list);
+    using List = NkBase::ListenerList<Args...>;
+    if (_type != &typeid(List) && !Holds(typeid(List))) [[unlikely]]
+      return nullptr;
+    return static_cast<const List*>(_list.get());
   }
 
   /// Throws InvalidCastError when there are listeners of another signature.
@@ -61,13 +65,17 @@ class AnyListeners {
  private:
   template <class... Args>
   void Store(NkBase::ListenerList<Args...> list) {
-    _list = list.Empty() ? std::any() : std::any(std::move(list));
+    _type = &typeid(list);
+    _list = list.Empty() ? nullptr : std::make_shared<decltype(list)>(std::move(list));
     _arity = sizeof...(Args);
   }
 
+  /// Compares by name: a type has one type_info in each module that uses it.
+  bool Holds(const std::type_info& type) const;
   std::string DescribeRefusal(std::string_view id, std::size_t addedArity) const;
 
-  std::any _list;  // a ListenerList, which is small enough to lie in place
+  std::shared_ptr<const void> _list;  // a ListenerList
+  const std::type_info* _type = &typeid(void);
   std::size_t _arity = 0;
 };
 

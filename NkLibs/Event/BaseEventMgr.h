@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <utility>
 
-#include <boost/unordered/unordered_flat_map.hpp>
-
 #include "NkLibs/Bridge/GameLog.h"
-#include "NkLibs/Event/AnyListeners.h"
 #include "NkLibs/Event/EventArg.h"
+#include "NkLibs/Event/EventMap.h"
 #include "foundation/EnumNames.h"
 
 namespace NkLibs {
@@ -41,9 +38,8 @@ class BaseEventMgr {
   template <class F>
   void RemoveListener(TE id, F handler) {
     const auto listener = ToListener(std::move(handler));
-    const auto entry = dictEvent.find(id);
-    if (entry == dictEvent.end()) return;
-    if (entry->second.Remove(listener) && entry->second.Empty()) dictEvent.erase(entry);
+    AnyListeners* entry = dictEvent.Find(id);
+    if (entry && entry->Remove(listener) && entry->Empty()) dictEvent.Remove(id);
   }
 
   /// Calls the id's listeners in the order they were added. Listeners added or removed meanwhile take effect
@@ -51,26 +47,23 @@ class BaseEventMgr {
   /// logged and reach nobody. Allocates nothing, beyond the std::string that a literal becomes.
   template <class... Args>
   void Emit(TE id, const Args&... args) {
-    const auto entry = dictEvent.find(id);
-    if (entry == dictEvent.end()) return;
-    if (const auto* listeners = entry->second.template As<EventArg<Args>...>()) {
+    const AnyListeners* entry = dictEvent.Find(id);
+    if (!entry) return;
+    if (const auto* listeners = entry->As<EventArg<Args>...>()) {
       (*listeners)(args...);
     } else {
       LogEmitException(id);
     }
   }
 
-  void Clear() {
-    // Taken first: what a listener captured may remove listeners as it is destroyed.
-    const auto dropped = std::exchange(dictEvent, {});
-  }
+  void Clear() { dictEvent.Clear(); }
 
  private:
-  [[gnu::cold]] static void LogEmitException(TE id) {
+  [[gnu::cold, gnu::noinline]] static void LogEmitException(TE id) {
     GameLog::LogException(EmitException(DescribeEmitMismatch(NkBase::EnumName(id))));
   }
 
-  boost::unordered_flat_map<TE, AnyListeners, std::hash<TE>> dictEvent;
+  EventMap<TE> dictEvent;
 };
 
 }  // namespace NkLibs

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
-#include "NkLibs/Event/AnyListeners.h"
 #include "NkLibs/Event/DelayFrameData.h"
 #include "NkLibs/Event/EventArg.h"
+#include "NkLibs/Event/EventMap.h"
 #include "NkLibs/Event/FrameDelayHandler.h"
 #include "NkLibs/Event/HandlerTable.h"
 
@@ -32,25 +31,25 @@ class FrameDelayEvent {
   /// Takes a function, a lambda or a Delegate. Throws DuplicateKeyError when the id has a listener.
   template <class F>
   void AddListener(TE eventId, F handler) {
-    if (dictEvent.contains(eventId)) throw NkBase::DuplicateKeyError("The event already has a listener.");
+    if (dictEvent.Find(eventId)) throw NkBase::DuplicateKeyError("The event already has a listener.");
     dictObject.AddIfAbsent(eventId);
     dictEvent[eventId].Add(ToListener(std::move(handler)));
   }
 
   /// Takes effect at once: the id's pending calls never run.
   void RemoveListener(TE eventId) {
-    const auto dropped = dictEvent.extract(eventId);
     dictObject.Remove(eventId);
+    dictEvent.Remove(eventId);
   }
 
   /// Schedules a call of the id's listener, if it has one, with copies of the arguments. Throws
   /// InvalidCastError when they have another signature. With warm pools, only the copies can allocate.
   template <class... Args>
   void Emit(TE eventId, DelayInfo info, const Args&... args) {
-    const auto entry = dictEvent.find(eventId);
+    const AnyListeners* entry = dictEvent.Find(eventId);
     FrameDelayHandler* handler = dictObject.Find(eventId);
-    if (entry == dictEvent.end() || !handler) return;
-    auto listener = entry->second.template Cast<EventArg<Args>...>();
+    if (!entry || !handler) return;
+    auto listener = entry->Cast<EventArg<Args>...>();
 
     auto record = NkAllocator::Alloc<DelayFrameData<EventArg<Args>...>>();
     record->Init(info);
@@ -74,7 +73,7 @@ class FrameDelayEvent {
 
   /// Forgets everything and returns the handlers to their pool. The bus can be used again.
   void Release() {
-    const auto dropped = std::exchange(dictEvent, {});
+    dictEvent.Clear();
     dictObject.ReleaseAll();
   }
 
@@ -83,7 +82,7 @@ class FrameDelayEvent {
     bool operator()(TE a, TE b) const { return static_cast<std::int64_t>(a) < static_cast<std::int64_t>(b); }
   };
 
-  std::unordered_map<TE, AnyListeners> dictEvent;
+  EventMap<TE> dictEvent;
   HandlerTable<TE, FrameDelayHandler, EventOrder> dictObject;
 };
 

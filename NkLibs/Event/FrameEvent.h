@@ -5,12 +5,11 @@
 #include <set>
 #include <stdexcept>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "NkLibs/Bridge/GameLog.h"
-#include "NkLibs/Event/AnyListeners.h"
 #include "NkLibs/Event/EventArg.h"
+#include "NkLibs/Event/EventMap.h"
 #include "NkLibs/Event/FrameData.h"
 #include "NkLibs/Event/FrameHandler.h"
 #include "NkLibs/Event/HandlerTable.h"
@@ -53,16 +52,16 @@ class FrameEvent {
 
   /// The next Update begins by dropping the id's queue and all its listeners, those added since included.
   void RemoveListener(TE eventId) {
-    if (_dictEvent.contains(eventId)) _removeEvent.insert(eventId);
+    if (_dictEvent.Find(eventId)) _removeEvent.insert(eventId);
   }
 
   /// Queues a call of the listeners that the id has now, with copies of the arguments. Arguments of another
   /// signature are logged and not queued. With warm pools, only the copies can allocate.
   template <class... Args>
   void Emit(TE eventId, const Args&... args) {
-    const auto entry = _dictEvent.find(eventId);
-    if (entry == _dictEvent.end()) return;
-    const auto* listeners = entry->second.template As<EventArg<Args>...>();
+    const AnyListeners* entry = _dictEvent.Find(eventId);
+    if (!entry) return;
+    const auto* listeners = entry->As<EventArg<Args>...>();
     if (!listeners) return LogEmitException(eventId);
     FrameHandler* handler = _dictObject.Find(eventId);
     if (!handler) return;
@@ -88,15 +87,15 @@ class FrameEvent {
 
   /// Forgets everything and returns the handlers to their pool. The bus can be used again.
   void Release() {
-    const auto dropped = std::exchange(_dictEvent, {});
+    _dictEvent.Clear();
     _removeEvent.clear();
     _dictObject.ReleaseAll();
   }
 
  private:
   void OnRemoved(TE eventId) {
-    const auto dropped = _dictEvent.extract(eventId);
     _dictObject.Remove(eventId);
+    _dictEvent.Remove(eventId);
   }
 
   [[gnu::cold]] static void LogEmitException(TE id) {
@@ -104,7 +103,7 @@ class FrameEvent {
         "Emit frameEvent message id:\"{0}\" but listeners have a different signature than the Emiter.", id)));
   }
 
-  std::unordered_map<TE, AnyListeners> _dictEvent;
+  EventMap<TE> _dictEvent;
   HandlerTable<TE, FrameHandler> _dictObject;
   std::set<TE> _removeEvent;
 };

@@ -54,7 +54,9 @@ class AnyObject {
  private:
   template <class T>
   [[gnu::cold]] T* AsBase() const {
-    if (_poolable) return dynamic_cast<T*>(_poolable);
+    if constexpr (std::is_class_v<T>) {
+      if (_poolable) return dynamic_cast<T*>(_poolable);
+    }
     // Without a common root class, only a catch clause can find a base of a type that it does not know.
     try {
       _throwTyped(_typed);

@@ -90,6 +90,8 @@ class BasePool : public IObjectPool {
   AnyObject GetAny() override { return GetObj(); }
 
  private:
+  friend class ObjectAllocator;
+
   static constexpr bool IS_POOLABLE = std::derived_from<T, IPoolable>;
   static constexpr bool CLEAR_IN_PERFORMANCE_FIRST = !IS_POOLABLE && !Detail::List<T>;
 

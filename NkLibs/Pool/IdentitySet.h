@@ -16,7 +16,7 @@ class IdentitySet {
 
   /// False when it was there already.
   bool Add(const void* object) {
-    if (2 * _count >= _slots.size()) Grow();
+    if (_count > _mask / SLOTS_PER_ENTRY) Grow();
     const void*& slot = _slots[Find(object)];
     if (slot) return false;
     slot = object;
@@ -39,11 +39,14 @@ class IdentitySet {
 
  private:
   static constexpr std::size_t FIRST_CAPACITY = 8;
+  static constexpr std::size_t SLOTS_PER_ENTRY = 4;  // at least, which keeps the runs short
   static constexpr std::uint64_t GOLDEN_RATIO = 0x9E3779B97F4A7C15;
 
-  std::size_t Wrap(std::size_t position) const { return position & (_slots.size() - 1); }
+  std::size_t Wrap(std::size_t position) const { return position & _mask; }
   std::size_t Home(const void* object) const {
-    return Wrap((reinterpret_cast<std::uintptr_t>(object) * GOLDEN_RATIO) >> 32);
+    // Fibonacci hashing: the high bits of the product, scaled to the table.
+    const std::uint64_t high = (reinterpret_cast<std::uintptr_t>(object) * GOLDEN_RATIO) >> 32;
+    return (high * (_mask + 1)) >> 32;
   }
 
   /// The object's slot, or the empty one where it would go.
@@ -56,6 +59,7 @@ class IdentitySet {
   void Grow();
 
   std::vector<const void*> _slots = std::vector<const void*>(FIRST_CAPACITY);  // a power of two of them
+  std::size_t _mask = FIRST_CAPACITY - 1;
   std::size_t _count = 0;
 };
 

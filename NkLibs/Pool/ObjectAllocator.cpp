@@ -14,21 +14,17 @@ void ObjectAllocator::ClearAll(EObjectPoolClearMode mode) {
   }
 }
 
-PoolDictionary& ObjectAllocator::Registry() const {
+IObjectPool* ObjectAllocator::LookUpObjectPool(const TypeKey& type) {
   if (!_dictPool) throw NkBase::NullReferenceError("The allocator was used before it was given its pools.");
-  return *_dictPool;
+  const auto position = _dictPool->PositionOf(type);
+  if (!position) return nullptr;
+  HintFor(type) = *position;
+  return _dictPool->EntryAt(*position).second.get();
 }
 
-IObjectPool* ObjectAllocator::GetObjectPool(const TypeKey& type) const {
-  const auto* entry = Registry().Find(type);
-  return entry ? entry->get() : nullptr;
-}
-
-IObjectPool& ObjectAllocator::EnsureObjectPool(const TypeKey& type,
-                                               std::shared_ptr<IObjectPool> (*makePool)()) {
-  if (IObjectPool* pool = GetObjectPool(type)) return *pool;
+IObjectPool& ObjectAllocator::AddObjectPool(const TypeKey& type, std::shared_ptr<IObjectPool> pool) {
   if (_dictPool->Contains(type)) throw NkBase::NullReferenceError("The type is registered without a pool.");
-  return *_dictPool->Add(type, makePool());
+  return *_dictPool->Add(type, std::move(pool));
 }
 
 void ObjectAllocator::AddLaterObject(AnyObject obj) {

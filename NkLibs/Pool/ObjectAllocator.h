@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -26,8 +29,8 @@ class ObjectAllocator final {
   /// an entry without a pool is a NullReferenceError.
   template <class T>
   std::shared_ptr<T> Alloc() {
-    const auto makePool = []() -> std::shared_ptr<IObjectPool> { return std::make_shared<BasePool<T>>(); };
-    return EnsureObjectPool(TypeKey::Of<T>(), makePool).template GetObj<T>();
+    IObjectPool& pool = EnsureObjectPool<T>();
+    return IsPlainPoolOf<T>(pool) ? static_cast<BasePool<T>&>(pool).GetObj() : pool.GetObj<T>();
   }
 
   /// The object stays the allocator's, and goes back to its pool at the next Update.
@@ -44,7 +47,11 @@ class ObjectAllocator final {
   bool Release(std::shared_ptr<T> obj) {
     if (!obj || _laterSet.Contains(AnyObject::AddressOf(*obj))) return false;
     IObjectPool* pool = GetObjectPool(TypeKey::Of(*obj));
-    return pool && pool->Put(std::move(obj));
+    if (!pool) return false;
+    if constexpr (std::default_initializable<T>) {
+      if (IsPlainPoolOf<T>(*pool)) return static_cast<BasePool<T>*>(pool)->FreeByType(std::move(obj));
+    }
+    return pool->Put(std::move(obj));
   }
   bool Release(std::nullptr_t) { return false; }
 
@@ -56,13 +63,36 @@ class ObjectAllocator final {
   void ClearAll(EObjectPoolClearMode mode);
 
  private:
-  PoolDictionary& Registry() const;
-  IObjectPool* GetObjectPool(const TypeKey& type) const;
-  IObjectPool& EnsureObjectPool(const TypeKey& type, std::shared_ptr<IObjectPool> (*makePool)());
+  /// The usual case, in which an object can come and go without having its type erased.
+  template <class T>
+  static bool IsPlainPoolOf(const IObjectPool& pool) {
+    return &typeid(pool) == &typeid(BasePool<T>);
+  }
+
+  template <class T>
+  IObjectPool& EnsureObjectPool() {
+    IObjectPool* pool = GetObjectPool(TypeKey::Of<T>());
+    return pool ? *pool : AddObjectPool(typeid(T), std::make_shared<BasePool<T>>());
+  }
+
+  IObjectPool* GetObjectPool(const TypeKey& type) {
+    if (const std::size_t hint = HintFor(type); _dictPool && hint < _dictPool->Count()) [[likely]] {
+      const auto& [key, pool] = _dictPool->EntryAt(hint);
+      if (key == type) [[likely]]
+        return pool.get();
+    }
+    return LookUpObjectPool(type);
+  }
+
+  std::size_t& HintFor(const TypeKey& type) { return _hints[type.GetHashCode() % _hints.size()]; }
+  IObjectPool* LookUpObjectPool(const TypeKey& type);
+  IObjectPool& AddObjectPool(const TypeKey& type, std::shared_ptr<IObjectPool> pool);
   void AddLaterObject(AnyObject obj);
   void ReleaseLaterObjects();
 
   std::shared_ptr<PoolDictionary> _dictPool;
+  // Where in the registry a type was last found. Its owner may change it at any time, so each use checks.
+  std::array<std::size_t, 256> _hints{};
   NkBase::Queue<AnyObject> _laterObjects;
   IdentitySet _laterSet;  // the same objects as _laterObjects
 };

@@ -27,7 +27,7 @@ class TypeKey {
   }
 
   std::size_t GetHashCode() const { return _hash; }
-  bool operator==(const TypeKey& other) const { return *_type == *other._type; }
+  bool operator==(const TypeKey& other) const { return _type == other._type || *_type == *other._type; }
 
  private:
   const std::type_info* _type;

@@ -193,6 +193,23 @@ TEST_F(Allocator, FinishesAnInterruptedPassAtTheNextUpdate) {
   EXPECT_EQ(after->resets, 1);
 }
 
+TEST_F(Allocator, FollowsChangesToTheRegistry) {
+  allocator.Alloc<Item>();
+  allocator.Alloc<Plain>();
+  pools->Remove(typeid(Item));
+  EXPECT_FALSE(allocator.Release(std::make_shared<Item>()));
+
+  struct RefusingPool : BasePool<Item> {
+    bool Put(AnyObject) override { return false; }
+  };
+  pools->Add(typeid(Item), std::make_shared<RefusingPool>());
+  const auto item = allocator.Alloc<Item>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(allocator.Release(item));
+  (*pools)[typeid(Item)] = itemPool;
+  EXPECT_TRUE(allocator.Release(item));
+}
+
 TEST_F(Allocator, ClearsByMode) {
   itemPool->Init(0, 1);
   const auto item = allocator.AllocTemp<Item>();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "NkLibs/Event/AnyListeners.h"
+
+namespace NkLibs {
+
+/// The listeners of each id of a bus. Enumerations mostly count up from 0, so small ids index an array and
+/// only the others are hashed. Adding an id invalidates pointers to entries.
+template <class TE>
+class EventMap {
+ public:
+  /// Null when the id has no entry.
+  AnyListeners* Find(TE id) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index < _small.size()) [[likely]]
+      return _small[index] ? &*_small[index] : nullptr;
+    return FindOther(id);
+  }
+
+  /// Adds an empty entry when the id has none.
+  AnyListeners& operator[](TE id) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= SMALL_IDS) return _others[id];
+    if (index >= _small.size()) _small.resize(index + 1);
+    return _small[index] ? *_small[index] : _small[index].emplace();
+  }
+
+  /// These destroy the listeners last, since what they captured may use the bus as it goes.
+  void Remove(TE id) {
+    if (const auto index = static_cast<std::size_t>(id); index < _small.size()) {
+      const auto dropped = std::exchange(_small[index], std::nullopt);
+    } else {
+      const auto dropped = _others.extract(id);
+    }
+  }
+  void Clear() { const EventMap dropped = std::exchange(*this, {}); }
+
+ private:
+  static constexpr std::size_t SMALL_IDS = 256;
+
+  [[gnu::noinline]] AnyListeners* FindOther(TE id) {
+    const auto entry = _others.find(id);
+    return entry == _others.end() ? nullptr : &entry->second;
+  }
+
+  std::vector<std::optional<AnyListeners>> _small;
+  std::unordered_map<TE, AnyListeners> _others;
+};
+
+}  // namespace NkLibs

@@ -1,0 +1,3 @@
+#include "tests/support/SingletonModule.h"
+
+void* InstanceSeenByModule() { return &NkTest::ModuleSingleton::Instance(); }
