@@ -28,6 +28,10 @@ T* OrFail(T* made) {
 /// SDL's video system, for as long as this lives.
 struct Video {
   Video() {
+    // Asked first, as SDL's search for a display is slow and writes to standard error.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      Fail("there is no display.");
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -36,7 +40,7 @@ struct Video {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      Fail("there is no display.");
+      Fail("the display does not answer.");
     }
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
