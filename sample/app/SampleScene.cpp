@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "GameMain/Scripts/Runtime/Extension/Timer/TimerComponent.h"
 #include "GameMain/Scripts/Runtime/GameEntry.h"
 #include "NkLibs/Utils/AudioUtils.h"
 #include "host/engine/SceneObject.h"
@@ -11,7 +12,10 @@
 #include "host/framework/SettingComponent.h"
 #include "host/framework/UIComponent.h"
 #include "host/framework/localization/LocalizationComponent.h"
+#include "host/framework/network/NetworkComponent.h"
 #include "host/framework/sound/SoundComponent.h"
+#include "host/framework/web/DownloadComponent.h"
+#include "host/framework/web/WebRequestComponent.h"
 #include "platform/localization/CustomLocalizationComponent.h"
 #include "platform/settings/SettingsUtils.h"
 
@@ -44,6 +48,10 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<BaseComponent>(BaseComponent::Settings{.logHelper = "LaunchLogHelper"});
   framework->AddComponent<EventComponent>();
   framework->AddComponent<SettingComponent>();
+  framework->AddComponent<NetworkComponent>();
+  framework->AddComponent<WebRequestComponent>();
+  framework->AddComponent<DownloadComponent>();
+  framework->AddComponent<NkGame::TimerComponent>();
 
   framework->AddComponent<ConfigComponent>();
   framework->AddComponent<DataCenterComponent>();

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "GameMain/Scripts/Runtime/Extension/Timer/TimerComponent.h"
 #include "foundation/TypeName.h"
 #include "host/framework/BaseComponent.h"
 #include "host/framework/EmptyComponents.h"
@@ -10,7 +11,10 @@
 #include "host/framework/ProcedureComponent.h"
 #include "host/framework/SettingComponent.h"
 #include "host/framework/UIComponent.h"
+#include "host/framework/network/NetworkComponent.h"
 #include "host/framework/sound/SoundComponent.h"
+#include "host/framework/web/DownloadComponent.h"
+#include "host/framework/web/WebRequestComponent.h"
 #include "platform/localization/CustomLocalizationComponent.h"
 
 namespace NkGame {
@@ -68,13 +72,17 @@ void GameModule::InitFrameWorkComponents() {
   Fill<DataNodeComponent>();
   Fill<DataTableComponent>();
   Fill<DebuggerComponent>();
+  Fill<DownloadComponent>();
   Fill<EventComponent>();
   Fill<FsmComponent>();
   Fill<CustomLocalizationComponent>();
+  Fill<NetworkComponent>();
   Fill<ProcedureComponent>();
   Fill<SettingComponent>();
   Fill<SoundComponent>();
   Fill<UIComponent>();
+  Fill<WebRequestComponent>();
+  Fill<TimerComponent>();
   Fill<LogicComponent>();
   Fill<DataCenterComponent>();
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "host/framework/FrameworkComponent.h"
+#include "host/framework/web/Transfers.h"
+#include "host/framework/web/WebForm.h"
+#include "host/framework/web/WebRequestEvents.h"
+
+namespace NkHost {
+
+/// Runs web requests side by side. Each ends, in a later frame, in a WebRequestSuccessEventArgs or a
+/// WebRequestFailureEventArgs that carries its serial id and user data.
+class WebRequestComponent final : public FrameworkComponent {
+ public:
+  /// Posts the form, or without one makes a GET. Answers the serial id.
+  int AddWebRequest(std::string uri, const std::optional<WebForm>& form = {}, std::any userData = {});
+  /// Posts the bytes.
+  int AddWebRequest(std::string uri, NkBase::Bytes postData, std::any userData = {});
+
+ private:
+  int Start(HttpRequest request, std::any userData);
+  void OnDestroy() override { m_Transfers.CancelAll(); }
+
+  Transfers m_Transfers;
+};
+
+}  // namespace NkHost
