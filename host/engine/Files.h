@@ -22,4 +22,7 @@ void ReplaceFile(const std::filesystem::path& path, NkBase::ByteView content);
 /// The bytes as UTF-8 text, less a byte-order mark.
 std::string DecodeText(NkBase::ByteView bytes);
 
+/// Reports the failure that errno holds.
+[[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path);
+
 }  // namespace NkHost

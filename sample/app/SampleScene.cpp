@@ -17,6 +17,7 @@
 #include "host/framework/web/DownloadComponent.h"
 #include "host/framework/web/WebRequestComponent.h"
 #include "platform/localization/CustomLocalizationComponent.h"
+#include "platform/resource/ResourceComponent.h"
 #include "platform/settings/SettingsUtils.h"
 
 namespace NkSample {
@@ -48,6 +49,8 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<BaseComponent>(BaseComponent::Settings{.logHelper = "LaunchLogHelper"});
   framework->AddComponent<EventComponent>();
   framework->AddComponent<SettingComponent>();
+  framework->AddComponent<ResourceManager>();
+  framework->AddComponent<NkPlatform::ResourceComponent>();
   framework->AddComponent<NetworkComponent>();
   framework->AddComponent<WebRequestComponent>();
   framework->AddComponent<DownloadComponent>();

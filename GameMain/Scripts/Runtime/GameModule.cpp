@@ -16,6 +16,7 @@
 #include "host/framework/web/DownloadComponent.h"
 #include "host/framework/web/WebRequestComponent.h"
 #include "platform/localization/CustomLocalizationComponent.h"
+#include "platform/resource/ResourceComponent.h"
 
 namespace NkGame {
 
@@ -78,6 +79,7 @@ void GameModule::InitFrameWorkComponents() {
   Fill<CustomLocalizationComponent>();
   Fill<NetworkComponent>();
   Fill<ProcedureComponent>();
+  Fill<ResourceComponent>();
   Fill<SettingComponent>();
   Fill<SoundComponent>();
   Fill<UIComponent>();

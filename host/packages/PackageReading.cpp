@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <utility>
+
+#include "host/engine/Files.h"
+#include "host/packages/BundleCheck.h"
+#include "host/packages/Package.h"
+#include "host/packages/PackageError.h"
+
+// The half of Package that finds assets and reads them.
+namespace NkHost {
+namespace {
+
+using NkBase::Bytes;
+using NkBase::Task;
+
+// For the bundles that a read finds missing.
+constexpr int PARALLEL_COUNT = 4;
+constexpr int RETRIES = 3;
+
+Bytes Extract(Bundle& opened, const BundleInfo& bundle, const std::string& location) {
+  Bytes content = opened.Read(location);
+  // The file passed when it was located, but may have been changed since.
+  const auto code = bundle.code.find(location);
+  if (code != bundle.code.end() && Sha256::Of(content) != code->second) {
+    throw NkBase::FormatError("The code in it is not the publisher's.");
+  }
+  return content;
+}
+
+/// For a handler. Passes its error on as one that names the file.
+[[noreturn]] void Blame(const BundleInfo& bundle, const std::exception& error) {
+  if (dynamic_cast<const PackageError*>(&error)) throw;
+  throw PackageError(bundle.FileName(), error.what());
+}
+
+}  // namespace
+
+bool Package::Contains(const std::string& location) const {
+  return m_Release && m_Release->manifest.assets.contains(location);
+}
+
+std::vector<std::string> Package::LocationsTagged(const std::vector<std::string>& tags) const {
+  std::vector<std::string> locations;
+  if (!m_Release) return locations;
+  for (const auto& [location, bundle] : m_Release->manifest.assets) {
+    const std::vector<std::string>& itsTags = m_Release->manifest.bundles[bundle].tags;
+    if (std::ranges::find_first_of(itsTags, tags) != itsTags.end()) locations.push_back(location);
+  }
+  return locations;
+}
+
+std::vector<const BundleInfo*> Package::BundlesOf(const std::string& location) const {
+  return m_Release ? m_Release->manifest.BundlesOf(location) : std::vector<const BundleInfo*>();
+}
+
+bool Package::NeedsDownload(const std::string& location) const {
+  if (IsIn(PackagePlayMode::Web)) return Contains(location) && !m_Open.Find(BundleOf(location));
+  return IsIn(PackagePlayMode::Hosted) && !Missing(BundlesOf(location)).empty();
+}
+
+Bytes Package::Read(const std::string& location) {
+  const BundleInfo bundle = BundleOf(location);
+  if (IsIn(PackagePlayMode::Simulated)) return ReadProjectFile(location);
+  try {
+    std::shared_ptr<Bundle> opened = m_Open.Find(bundle);
+    if (!opened) opened = OpenBundles::Load(bundle, PathOf(bundle), m_Store->Options().decryption.get());
+    m_Open.Remember(bundle, opened);
+    return Extract(*opened, bundle, location);
+  } catch (const std::exception& error) {
+    ForgetIfDamaged(bundle);
+    Blame(bundle, error);
+  }
+}
+
+Task<Bytes> Package::ReadAsync(std::string location) {
+  const auto self = shared_from_this();
+  for (bool repaired = false;; repaired = true) {
+    const BundleInfo bundle = BundleOf(location);
+    if (IsIn(PackagePlayMode::Simulated)) co_return ReadProjectFile(location);
+    try {
+      co_return co_await ReadOnce(location, bundle);
+    } catch (const std::exception& error) {
+      if (!ForgetIfDamaged(bundle) || repaired || !IsRemote()) Blame(bundle, error);
+    }
+  }
+}
+
+Task<Bytes> Package::ReadOnce(std::string location, BundleInfo bundle) {
+  if (IsIn(PackagePlayMode::Hosted) && NeedsDownload(location)) {
+    const auto downloader = CreateDownloader({location}, PARALLEL_COUNT, RETRIES);
+    downloader->Begin();
+    co_await downloader->WhenDone();
+    if (!downloader->Succeeded()) throw PackageError(location, downloader->Error());
+  }
+
+  std::shared_ptr<Bundle> opened = m_Open.Find(bundle);
+  if (!opened) {
+    const Bundle::Request request =
+        IsIn(PackagePlayMode::Web)
+            ? FetchIntoMemory(bundle)
+            : OpenBundles::LoadAsync(bundle, PathOf(bundle), m_Store->Options().decryption);
+    opened = co_await request;
+  }
+  m_Open.Remember(bundle, opened);
+  co_return Extract(*opened, bundle, location);
+}
+
+Bundle::Request Package::FetchIntoMemory(BundleInfo bundle) const {
+  const HttpRequest limits = {.maxBodySize = bundle.size};
+  Bytes data = co_await Fetch(bundle.FileName(), limits);
+  BundleCheck check(bundle);
+  check.Add(data);
+  check.Finish();
+  const auto& decryption = m_Store->Options().webDecryption;
+  if (!bundle.scrambled || !decryption) co_return Bundle::LoadFromMemory(std::move(data), bundle.checksum);
+  co_return decryption->LoadAssetBundle({bundle.name, std::move(data), bundle.checksum});
+}
+
+Bytes Package::ReadProjectFile(const std::string& location) const {
+  auto file = ReadFile(m_Store->Options().projectFolder / location);
+  if (!file) throw PackageError(location, "There is no such file.");
+  return std::move(*file);
+}
+
+BundleInfo Package::BundleOf(const std::string& location) const {
+  if (!Contains(location)) throw PackageError(location, "The package has no such asset.");
+  return m_Release->manifest.bundles[m_Release->manifest.assets.at(location)];
+}
+
+const std::filesystem::path& Package::PathOf(const BundleInfo& bundle) const {
+  const auto present = m_Present.find(bundle.FileName());
+  if (present == m_Present.end()) throw PackageError(bundle.FileName(), "It is not on the device.");
+  return present->second;
+}
+
+bool Package::ForgetIfDamaged(const BundleInfo& bundle) {
+  m_Open.Forget(bundle);
+  const auto present = m_Present.find(bundle.FileName());
+  if (present == m_Present.end() || !m_Store->DiscardIfDamaged(bundle, present->second)) return false;
+  m_Present.erase(present);
+  return true;
+}
+
+}  // namespace NkHost
