@@ -24,7 +24,11 @@ fix64 fixV3::Angle(fixV3 from, fixV3 to) {
 }
 
 fix64 fixV3::SignedAngle(fixV3 from, fixV3 to, fixV3 axis) {
-  return Angle(from, to) * fix64::Sign(Dot(axis, Cross(from.normalized(), to.normalized())));
+  const fix64 angle = Angle(from, to);
+  const fixV3 normal = Cross(from.normalized(), to.normalized());
+  const int side = fix64::Sign(Dot(axis, normal));
+  const bool opposite = angle > 90 && normal.IsZero();
+  return side == 0 && opposite ? angle : angle * side;
 }
 
 std::string fixV3::ToString() const {

@@ -58,7 +58,8 @@ struct fixV3 {
   }
   /// In degrees, from 0 to 180.
   static fix64 Angle(fixV3 from, fixV3 to);
-  /// Angle times the sign of the turn about the axis. Opposite vectors turn neither way, and so give zero.
+  /// Angle times the sign of the turn about the axis, which is zero for an axis in the vectors' plane.
+  /// Opposite vectors give half a turn, positive unless rounding has put them on one side.
   static fix64 SignedAngle(fixV3 from, fixV3 to, fixV3 axis);
 
   static constexpr fixV3 Abs(fixV3 other) {

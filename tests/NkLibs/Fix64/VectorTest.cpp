@@ -29,8 +29,16 @@ TEST(FixV3, CrossAndSignedAngleAgreeOnHandedness) {
   fixV3 vector(1, 2, 3);
   fixV3::Cross(vector, {4, 5, 7}, vector);
   EXPECT_EQ(vector, fixV3(-1, 5, -3));
-  EXPECT_NEAR(fixV3::SignedAngle(fixV3::right, {-1, 1, 0}, fixV3::forward).AsDouble(), 135, 1e-5);
-  EXPECT_NEAR(fixV3::SignedAngle(fixV3::right, {-1, 1, 0}, fixV3::back).AsDouble(), -135, 1e-5);
+
+  const struct {
+    fixV3 to, axis;
+    double degrees;
+  } cases[] = {{{-1, 1, 0}, fixV3::forward, 135}, {{-1, 1, 0}, fixV3::back, -135},
+               {{-1, 1, 0}, fixV3::up, 0},        {fixV3::left, fixV3::up, 180},
+               {fixV3::right, fixV3::up, 0},      {fixV3::zero, fixV3::up, 0}};
+  for (const auto& [to, axis, degrees] : cases) {
+    EXPECT_NEAR(fixV3::SignedAngle(fixV3::right, to, axis).AsDouble(), degrees, 1e-5) << to.ToString();
+  }
 }
 
 TEST(Vectors, MixingDimensionsDropsZ) {
