@@ -10,7 +10,7 @@
 namespace NkLibs {
 
 /// Attributes by key, walked in the order they were added. A subclass fills the map, with attributes from
-/// NkAllocator; the list owns them, and Clear returns them.
+/// NkAllocator; the list owns them, and Clear returns them. A pool resets only a subclass that is IPoolable.
 template <class T>
 class AttributeList {
  public:
@@ -19,10 +19,8 @@ class AttributeList {
   AttributeList& operator=(const AttributeList&) = delete;
   virtual ~AttributeList() = default;
 
-  /// The pairs of key and attribute.
+  /// The pairs of key and attribute, as a range. The list is none itself, since pools empty any range.
   const auto& GetEnumerator() const { return _dictAttributes; }
-  auto begin() const { return _dictAttributes.begin(); }
-  auto end() const { return _dictAttributes.end(); }
 
   /// Looks for the key's base type.
   bool Has(T type) const { return _dictAttributes.Contains(GetBaseType(type)); }
@@ -40,7 +38,7 @@ class AttributeList {
   /// Merges the target's attributes into this list's, key for key, and adds clones of those that it lacks.
   /// Merge and Remove skip an attribute that IsDefault.
   void Merge(const AttributeList& target) {
-    for (const auto& [key, attribute] : target) {
+    for (const auto& [key, attribute] : target.GetEnumerator()) {
       if (attribute->IsDefault()) continue;
       if (const auto* own = _dictAttributes.Find(key)) {
         (*own)->Merge(*attribute);
@@ -52,7 +50,7 @@ class AttributeList {
 
   /// The keys stay.
   void Remove(const AttributeList& target) {
-    for (const auto& [key, attribute] : target) {
+    for (const auto& [key, attribute] : target.GetEnumerator()) {
       if (attribute->IsDefault()) continue;
       if (const auto* own = _dictAttributes.Find(key)) (*own)->Remove(*attribute);
     }

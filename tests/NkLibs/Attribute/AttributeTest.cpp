@@ -140,6 +140,13 @@ TEST_F(Attributes, AListFallsBackOnBaseTypesAndDefaults) {
   EXPECT_EQ(list.GetValue(22, true), 20);
 }
 
+TEST_F(Attributes, APoolLeavesAListThatIsNotPoolableAlone) {
+  const auto list = NkAllocator::Alloc<List>();
+  list->Add(1, 5);
+  NkAllocator::Release(list);
+  EXPECT_TRUE(NkAllocator::Alloc<List>()->Has(1));
+}
+
 TEST_F(Attributes, AListMergesChangedAttributesInOrderAndOwnsItsClones) {
   List unit, gear;
   unit.Add(5, 100);
@@ -147,7 +154,8 @@ TEST_F(Attributes, AListMergesChangedAttributesInOrderAndOwnsItsClones) {
   gear.Add(3, 1);
 
   unit.Merge(gear);
-  EXPECT_THAT(std::vector(unit.begin(), unit.end()),
+  const auto& entries = unit.GetEnumerator();
+  EXPECT_THAT(std::vector(entries.begin(), entries.end()),
               testing::ElementsAre(testing::Key(5), testing::Key(9), testing::Key(2)));
   EXPECT_EQ(unit.GetValue(5, false), 105);
   EXPECT_EQ(unit.GetValue(9, false), 10);
@@ -156,7 +164,7 @@ TEST_F(Attributes, AListMergesChangedAttributesInOrderAndOwnsItsClones) {
   EXPECT_EQ(unit.GetValue(9, false), 1);
   EXPECT_EQ(gear.GetValue(9, false), 10);
 
-  const auto first = unit.begin()->second;
+  const auto first = entries.begin()->second;
   unit.OnPoolRecover();
   EXPECT_FALSE(unit.Has(5));
   EXPECT_EQ(NkAllocator::Alloc<GameAttribute>(), first);
