@@ -91,10 +91,10 @@ fix64 CompressedFixedValue::MantissaBeside(CompressedFixedValue other) const {
 }
 
 CompressedFixedValue& CompressedFixedValue::CompressSelf(fix64 mantissa, std::int64_t level) {
-  // Each turn shifts in four zero bits, so within 16 turns even a mantissa that wraps is zero or large
-  // enough.
-  for (; mantissa < 1 && mantissa != 0 && level > 0; --level)
+  // Each turn shifts in four zero bits, so there are at most 16, however high the level.
+  for (; mantissa < 1 && mantissa != 0 && level > 0; --level) {
     mantissa = fix64::FastMul(mantissa, TEN_THOUSAND);
+  }
   if (mantissa == 0) level = 0;
   for (; mantissa >= TEN_THOUSAND && level != LAST_NAMED_LEVEL; ++level) mantissa *= fix64::EN4;
 

@@ -51,7 +51,8 @@ class L1PathPlanner {
   /// The length of a shortest path, whose points are appended from `target` back to `start`; or NO_PATH, and
   /// nothing is appended. Each point sees the next. Allocates nothing but the growth of `outPath`.
   ///
-  /// A point outside the grid is no error: what lies there counts as free.
+  /// A point outside the grid is no error, and what lies there counts as free. But no corners lie there, so
+  /// a way round the outside of the grid may be missed.
   double Search(Point start, Point target, std::vector<Point>& outPath);
 
   static std::int64_t CompareBucket(const Bucket& bucket, int y) { return Difference(bucket.Y0, y); }

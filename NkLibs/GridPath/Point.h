@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <string>
+
+#include "NkLibs/Fix64/Wrapping.h"
+#include "foundation/HashByCode.h"
 
 namespace GridPath {
 
@@ -14,13 +15,11 @@ struct Point {
   static constexpr Point Create(int x, int y) { return {x, y}; }
 
   friend constexpr bool operator==(Point, Point) = default;
-  constexpr int GetHashCode() const { return static_cast<int>(static_cast<unsigned>(x) * 33) ^ y; }
+  constexpr int GetHashCode() const { return NkLibs::Wrapping::Multiply(x, 33) ^ y; }
   std::string ToString() const;
 };
 
 }  // namespace GridPath
 
 template <>
-struct std::hash<GridPath::Point> {
-  std::size_t operator()(GridPath::Point point) const { return static_cast<unsigned>(point.GetHashCode()); }
-};
+struct std::hash<GridPath::Point> : NkBase::HashByCode {};

@@ -1,5 +1,6 @@
 #include "NkLibs/GridPath/TreeBuilder.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 

@@ -8,7 +8,8 @@ namespace NkLibs {
 /// The battle's one random generator: the same seed and the same calls give the same numbers on every device.
 /// Main thread only. While DebugConst::Log::EnableSyncFrame is set, every change of state logs a warning.
 ///
-/// C++ leaves the order of a call's arguments open, so draw in one statement at a time.
+/// C++ leaves the order of a call's arguments and of an operator's operands open, and compilers differ in it.
+/// So draw once in a statement.
 class GameRandom final {
  public:
   /// Reads as the initial seed plus the running state, but sets the running state alone.
