@@ -153,12 +153,16 @@ class ItemBuilder {
 void UIPackage::Add(std::string_view resourcePath) {
   const std::optional<std::string> text = Engine::Resources().ReadText(resourcePath);
   if (!text) throw FormatError(Format("The UI package '{0}' is missing.", resourcePath));
+  AddText(resourcePath, *text);
+}
+
+void UIPackage::AddText(std::string_view path, std::string_view text) {
   try {
-    json package = json::parse(*text);
+    json package = json::parse(text);
     const std::string name = package.at("name");
     s_Packages[name] = std::move(package);
   } catch (const json::exception& error) {
-    throw FormatError(Format("'{0}' is not a UI package: {1}", resourcePath, error.what()));
+    throw FormatError(Format("'{0}' is not a UI package: {1}", path, error.what()));
   }
 }
 

@@ -33,6 +33,8 @@ class UIPackage {
  public:
   /// Replaces an earlier package of the same name. Throws FormatError when it is missing or malformed.
   static void Add(std::string_view resourcePath);
+  /// The same for a file that came from elsewhere. The path is for the error message.
+  static void AddText(std::string_view path, std::string_view text);
 
   /// A new widget without a parent; empty when there is no such item. Throws FormatError for a malformed one.
   static Handle<Panel> Create(std::string_view package, std::string_view item);

@@ -11,8 +11,10 @@
 #include "host/framework/EventComponent.h"
 #include "host/framework/SettingComponent.h"
 #include "host/framework/UIComponent.h"
+#include "host/framework/entity/EntityComponent.h"
 #include "host/framework/localization/LocalizationComponent.h"
 #include "host/framework/network/NetworkComponent.h"
+#include "host/framework/scene/SceneComponent.h"
 #include "host/framework/sound/SoundComponent.h"
 #include "host/framework/web/DownloadComponent.h"
 #include "host/framework/web/WebRequestComponent.h"
@@ -33,9 +35,10 @@ std::vector<SoundComponent::GroupSettings> SoundGroups() {
   return groups;
 }
 
-Vector2 DesignSize() {
+UISettings UIComponentSettings() {
   const auto& settings = NkPlatform::SettingsUtils::FrameworkGlobalSettings();
-  return {static_cast<float>(settings.UIWidth()), static_cast<float>(settings.UIHeight())};
+  return {.designSize = {static_cast<float>(settings.UIWidth()), static_cast<float>(settings.UIHeight())},
+          .formFolder = settings.UIResourceFolder()};
 }
 
 }  // namespace
@@ -67,7 +70,9 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<NkPlatform::CustomLocalizationComponent>();
   framework->AddComponent<LocalizationComponent>("XmlLocalizationHelper");
   framework->AddComponent<SoundComponent>(SoundGroups());
-  framework->AddComponent<UIComponent>(UISettings{.designSize = DesignSize()});
+  framework->AddComponent<UIComponent>(UIComponentSettings());
+  framework->AddComponent<EntityComponent>();
+  framework->AddComponent<SceneComponent>();
 
   framework->AddComponent<ProcedureComponent>(std::move(procedures));
 }

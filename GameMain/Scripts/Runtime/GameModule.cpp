@@ -11,7 +11,9 @@
 #include "host/framework/ProcedureComponent.h"
 #include "host/framework/SettingComponent.h"
 #include "host/framework/UIComponent.h"
+#include "host/framework/entity/EntityComponent.h"
 #include "host/framework/network/NetworkComponent.h"
+#include "host/framework/scene/SceneComponent.h"
 #include "host/framework/sound/SoundComponent.h"
 #include "host/framework/web/DownloadComponent.h"
 #include "host/framework/web/WebRequestComponent.h"
@@ -74,12 +76,14 @@ void GameModule::InitFrameWorkComponents() {
   Fill<DataTableComponent>();
   Fill<DebuggerComponent>();
   Fill<DownloadComponent>();
+  Fill<EntityComponent>();
   Fill<EventComponent>();
   Fill<FsmComponent>();
   Fill<CustomLocalizationComponent>();
   Fill<NetworkComponent>();
   Fill<ProcedureComponent>();
   Fill<ResourceComponent>();
+  Fill<SceneComponent>();
   Fill<SettingComponent>();
   Fill<SoundComponent>();
   Fill<UIComponent>();

@@ -1,68 +1,28 @@
 #include "host/framework/web/DownloadComponent.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <memory>
 
-#include <unistd.h>
-
 #include "host/framework/EventComponent.h"
+#include "host/packages/StagedFile.h"
 
 namespace NkHost {
-namespace {
 
 namespace fs = std::filesystem;
 
-/// A file that grows beside its destination, and is removed unless it is committed.
-class PartialFile {
- public:
-  PartialFile(const fs::path& destination, int serialId)
-      : m_Destination(destination),
-        m_Path(fs::path(destination) += "." + std::to_string(serialId) + ".part") {
-    if (m_Path.has_parent_path()) fs::create_directories(m_Path.parent_path());
-    m_File = std::fopen(m_Path.c_str(), "wbe");
-    if (!m_File) Fail();
-  }
-  PartialFile(const PartialFile&) = delete;
-  PartialFile& operator=(const PartialFile&) = delete;
-  ~PartialFile() {
-    std::fclose(m_File);
-    std::remove(m_Path.c_str());
-  }
-
-  void Append(NkBase::ByteView piece) {
-    if (std::fwrite(piece.data(), 1, piece.size(), m_File) != piece.size()) Fail();
-  }
-
-  void Commit() {
-    if (std::fflush(m_File) != 0 || fsync(fileno(m_File)) != 0) Fail();
-    fs::rename(m_Path, m_Destination);
-  }
-
- private:
-  [[noreturn]] void Fail() const {
-    throw fs::filesystem_error("cannot write", m_Path, {errno, std::generic_category()});
-  }
-
-  fs::path m_Destination, m_Path;
-  std::FILE* m_File = nullptr;
-};
-
-}  // namespace
-
 int DownloadComponent::AddDownload(const fs::path& path, std::string uri, std::any userData) {
   const int serialId = Transfers::NextSerialId();
-  std::shared_ptr<PartialFile> file;
+  std::shared_ptr<StagedFile> file;
   try {
-    file = std::make_shared<PartialFile>(path, serialId);
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    file = std::make_shared<StagedFile>(path);
   } catch (const fs::filesystem_error& error) {
     Report(serialId, error.what(), userData);
     return serialId;
   }
 
   HttpRequest request{.url = std::move(uri),
-                      .sink = {file.get(), &PartialFile::Append},
+                      .sink = {file.get(), &StagedFile::Write},
                       .maxBodySize = std::numeric_limits<std::uint64_t>::max()};
   m_Transfers.Start(serialId, std::move(request), [this, serialId, file, userData](HttpResponse& response) {
     try {

@@ -11,6 +11,8 @@
 #include "GameMain/Scripts/Runtime/Extension/Await/PendingTasks.h"
 #include "GameMain/Scripts/Runtime/Network/CSNetPacket.h"
 #include "GameMain/Scripts/Runtime/Network/NetworkSuccessEventArgs.h"
+#include "foundation/Format.h"
+#include "foundation/TypeName.h"
 #include "host/framework/EventComponent.h"
 #include "host/framework/network/NetworkComponent.h"
 #include "host/framework/web/DownloadComponent.h"
@@ -25,12 +27,52 @@ using NkBase::Task;
 namespace {
 
 bool s_IsSubscribeEvent = false;
+PendingTasks<std::string, Handle<UIForm>> s_UIFormTcs;
+PendingTasks<int, Handle<Entity>> s_EntityTcs;
+PendingTasks<int, Handle<EntityLogic>> s_EntityLogicTcs;
+PendingTasks<std::string, bool> s_SceneTcs;
 std::unordered_set<int> s_WebSerialIDs;
 std::vector<std::shared_ptr<WebResult>> s_DelayReleaseWebResult;
 std::unordered_set<int> s_DownloadSerialIds;
 std::vector<std::shared_ptr<DownLoadResult>> s_DelayReleaseDownloadResult;
 PendingTasks<std::int32_t, std::shared_ptr<Message>> s_NetMessageTcs;
 std::unordered_map<std::int32_t, const Message*> s_NetMessageTypes;
+
+void OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& event) {
+  if (const auto source = s_UIFormTcs.Take(event.packageName)) source->SetResult(event.form);
+}
+
+void OnOpenUIFormFailure(const OpenUIFormFailureEventArgs& event) {
+  if (const auto source = s_UIFormTcs.Take(event.packageName))
+    source->SetError(FrameworkError(event.errorMessage));
+}
+
+// One handler serves both entity tables. A second one would take this event for the answer to a request that
+// the resumed code has just made under the same id.
+void OnShowEntitySuccess(const ShowEntitySuccessEventArgs& event) {
+  if (const auto source = s_EntityTcs.Take(event.entityId)) {
+    source->SetResult(event.entity);
+  } else if (const auto logicSource = s_EntityLogicTcs.Take(event.entityId)) {
+    logicSource->SetResult(event.entity ? event.entity->Logic() : nullptr);
+  }
+}
+
+void OnShowEntityFailure(const ShowEntityFailureEventArgs& event) {
+  if (const auto source = s_EntityTcs.Take(event.entityId)) {
+    source->SetError(FrameworkError(event.errorMessage));
+  } else if (const auto logicSource = s_EntityLogicTcs.Take(event.entityId)) {
+    logicSource->SetError(FrameworkError(event.errorMessage));
+  }
+}
+
+void OnLoadSceneSuccess(const LoadSceneSuccessEventArgs& event) {
+  if (const auto source = s_SceneTcs.Take(event.sceneAssetName)) source->SetResult(true);
+}
+
+void OnLoadSceneFailure(const LoadSceneFailureEventArgs& event) {
+  if (const auto source = s_SceneTcs.Take(event.sceneAssetName))
+    source->SetError(FrameworkError(event.errorMessage));
+}
 
 /// `start` is given the request's user data, and answers its serial id.
 template <class Result>
@@ -86,6 +128,12 @@ void OnNetworkSuccess(const NkGame::NetworkSuccessEventArgs& event) {
 
 void AwaitableExtensions::SubscribeEvent() {
   EventComponent& events = *FrameworkComponent::Find<EventComponent>();
+  events.Subscribe<OpenUIFormSuccessEventArgs>(&OnOpenUIFormSuccess);
+  events.Subscribe<OpenUIFormFailureEventArgs>(&OnOpenUIFormFailure);
+  events.Subscribe<ShowEntitySuccessEventArgs>(&OnShowEntitySuccess);
+  events.Subscribe<ShowEntityFailureEventArgs>(&OnShowEntityFailure);
+  events.Subscribe<LoadSceneSuccessEventArgs>(&OnLoadSceneSuccess);
+  events.Subscribe<LoadSceneFailureEventArgs>(&OnLoadSceneFailure);
   events.Subscribe<WebRequestSuccessEventArgs>(&OnWebRequestSuccess);
   events.Subscribe<WebRequestFailureEventArgs>(&OnWebRequestFailure);
   events.Subscribe<DownloadSuccessEventArgs>(&OnDownloadSuccess);
@@ -96,6 +144,62 @@ void AwaitableExtensions::SubscribeEvent() {
 
 void AwaitableExtensions::TipsSubscribeEvent() {
   if (!s_IsSubscribeEvent) throw std::runtime_error("Use await/async extensions must to subscribe event!");
+}
+
+Task<Handle<UIForm>> AwaitableExtensions::WaitForForm(const UIForm& form) {
+  return s_UIFormTcs.Add(form.Config().packageName);
+}
+
+Task<Handle<Entity>> AwaitableExtensions::ShowEntityAsync(EntityComponent& entityComponent, int entityId,
+                                                          EntityLogicType entityLogicType,
+                                                          std::string entityAssetName,
+                                                          std::string entityGroupName, int priority,
+                                                          std::any userData) {
+  TipsSubscribeEvent();
+  return s_EntityTcs.Add(entityId, [&] {
+    entityComponent.ShowEntity(entityId, entityLogicType, std::move(entityAssetName),
+                               std::move(entityGroupName), priority, std::move(userData));
+  });
+}
+
+Task<Handle<EntityLogic>> AwaitableExtensions::ShowEntityLogic(EntityComponent& entityComponent, int entityId,
+                                                               EntityLogicType logicType,
+                                                               std::string assetName, std::string groupName,
+                                                               int priority, std::any userData) {
+  TipsSubscribeEvent();
+  return s_EntityLogicTcs.Add(entityId, [&] {
+    entityComponent.ShowEntity(entityId, logicType, std::move(assetName), std::move(groupName), priority,
+                               std::move(userData));
+  });
+}
+
+Task<bool> AwaitableExtensions::LoadSceneAsync(SceneComponent& sceneComponent,
+                                               const std::string& sceneAssetName,
+                                               LoadSceneMode loadSceneMode) {
+  TipsSubscribeEvent();
+  return s_SceneTcs.Add(sceneAssetName, [&] { sceneComponent.LoadScene(sceneAssetName, loadSceneMode); });
+}
+
+Task<Handle<Object>> AwaitableExtensions::LoadAsset(NkPlatform::ResourceComponent& resourceComponent,
+                                                    const std::string& assetName, std::type_index type,
+                                                    bool (*isOfType)(const Handle<Object>&)) {
+  TipsSubscribeEvent();
+  const NkBase::TaskSource<Handle<Object>> source;
+  const auto success = [=, resources = Handle<NkPlatform::ResourceComponent>(&resourceComponent)](
+                           const std::string&, const Handle<Object>& asset, float, const std::any&) {
+    if (isOfType(asset)) return source.SetResult(asset);
+    const Object* other = asset.Get();
+    const std::string otherType = other ? NkBase::TypeName(typeid(*other)) : "";
+    if (other && resources) resources->UnloadAsset(asset);
+    return source.SetError(FrameworkError(NkBase::Format(
+        "Load asset failure load type is {0} but asset type is {1}.", NkBase::TypeName(type), otherType)));
+  };
+  const auto failure = [source](const std::string&, LoadResourceStatus, const std::string& message,
+                                const std::any&) { source.SetError(FrameworkError(message)); };
+  resourceComponent.LoadAssetAsync(assetName, type, {success, failure});
+  // The component calls neither callback for an empty name.
+  if (assetName.empty()) source.SetError(FrameworkError("Asset name is invalid."));
+  return source.GetTask();
 }
 
 Task<std::shared_ptr<WebResult>> AwaitableExtensions::AddWebRequestAsync(

@@ -20,6 +20,18 @@ class PendingTasks {
     return entry->second.GetTask();
   }
 
+  /// Adds the task and then starts its request. What `start` throws leaves no entry behind.
+  NkBase::Task<T> Add(const Key& key, auto start) {
+    NkBase::Task<T> task = Add(key);
+    try {
+      start();
+    } catch (...) {
+      m_Sources.erase(key);
+      throw;
+    }
+    return task;
+  }
+
   /// Frees the key before the task is completed, so that the code it resumes may use the key again.
   std::optional<NkBase::TaskSource<T>> Take(const Key& key) {
     const auto entry = m_Sources.extract(key);
