@@ -5,8 +5,8 @@
 #include "NkLibs/Define/ENkDelayEventId.h"
 #include "NkLibs/Define/ENkEventId.h"
 #include "NkLibs/Event/BaseEventMgr.h"
-#include "NkLibs/Event/FrameDelayEvent.h"
 #include "NkLibs/Event/NetEventMgr.h"
+#include "NkLibs/FrameDelayEvent.h"
 
 namespace NkLibs {
 

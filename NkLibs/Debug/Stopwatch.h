@@ -11,22 +11,24 @@ class Stopwatch {
   using Clock = std::chrono::steady_clock;
 
   void Start() {
-    if (!_startedAt) _startedAt = Clock::now();
+    if (!m_StartedAt) m_StartedAt = Clock::now();
   }
 
   void Stop() {
-    _elapsed = Elapsed();
-    _startedAt.reset();
+    m_Elapsed = Elapsed();
+    m_StartedAt.reset();
   }
 
   void Reset() { *this = {}; }
 
-  bool IsRunning() const { return _startedAt.has_value(); }
-  Clock::duration Elapsed() const { return _startedAt ? _elapsed + (Clock::now() - *_startedAt) : _elapsed; }
+  bool IsRunning() const { return m_StartedAt.has_value(); }
+  Clock::duration Elapsed() const {
+    return m_StartedAt ? m_Elapsed + (Clock::now() - *m_StartedAt) : m_Elapsed;
+  }
 
  private:
-  std::optional<Clock::time_point> _startedAt;
-  Clock::duration _elapsed{};
+  std::optional<Clock::time_point> m_StartedAt;
+  Clock::duration m_Elapsed{};
 };
 
 }  // namespace NkLibs

@@ -11,11 +11,11 @@ std::string SignatureName(std::size_t arity) {
 
 }  // namespace
 
-bool AnyListeners::Holds(const std::type_info& type) const { return *_type == type; }
+bool AnyListeners::Holds(const std::type_info& type) const { return *m_Type == type; }
 
 std::string AnyListeners::DescribeRefusal(std::string_view id, std::size_t addedArity) const {
   return NkBase::Format("AddListener Listener error!event id:{0},current Type:{1},addListener Type {2}", id,
-                        SignatureName(_arity), SignatureName(addedArity));
+                        SignatureName(m_Arity), SignatureName(addedArity));
 }
 
 std::string DescribeEmitMismatch(std::string_view id) {

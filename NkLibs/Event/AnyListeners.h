@@ -14,15 +14,15 @@ namespace NkLibs {
 /// The listeners of one event, whatever their signature. While there are none, there is no signature either.
 class AnyListeners {
  public:
-  bool Empty() const { return !_list; }
+  bool Empty() const { return !m_List; }
 
   /// Null when there are no listeners or they have another signature.
   template <class... Args>
   const NkBase::ListenerList<Args...>* As() const {
     using List = NkBase::ListenerList<Args...>;
-    if (_type != &typeid(List) && !Holds(typeid(List))) [[unlikely]]
+    if (m_Type != &typeid(List) && !Holds(typeid(List))) [[unlikely]]
       return nullptr;
-    return static_cast<const List*>(_list.get());
+    return static_cast<const List*>(m_List.get());
   }
 
   /// Throws InvalidCastError when there are listeners of another signature.
@@ -65,18 +65,18 @@ class AnyListeners {
  private:
   template <class... Args>
   void Store(NkBase::ListenerList<Args...> list) {
-    _type = &typeid(list);
-    _list = list.Empty() ? nullptr : std::make_shared<decltype(list)>(std::move(list));
-    _arity = sizeof...(Args);
+    m_Type = &typeid(list);
+    m_List = list.Empty() ? nullptr : std::make_shared<decltype(list)>(std::move(list));
+    m_Arity = sizeof...(Args);
   }
 
   /// Compares by name: a type has one type_info in each module that uses it.
   bool Holds(const std::type_info& type) const;
   std::string DescribeRefusal(std::string_view id, std::size_t addedArity) const;
 
-  std::shared_ptr<const void> _list;  // a ListenerList
-  const std::type_info* _type = &typeid(void);
-  std::size_t _arity = 0;
+  std::shared_ptr<const void> m_List;  // a ListenerList
+  const std::type_info* m_Type = &typeid(void);
+  std::size_t m_Arity = 0;
 };
 
 /// What the buses that call at once log when an emit of `id` does not fit its listeners.

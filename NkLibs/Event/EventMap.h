@@ -18,25 +18,25 @@ class EventMap {
   /// Null when the id has no entry.
   AnyListeners* Find(TE id) {
     const auto index = static_cast<std::size_t>(id);
-    if (index < _small.size()) [[likely]]
-      return _small[index] ? &*_small[index] : nullptr;
+    if (index < m_Small.size()) [[likely]]
+      return m_Small[index] ? &*m_Small[index] : nullptr;
     return FindOther(id);
   }
 
   /// Adds an empty entry when the id has none.
   AnyListeners& operator[](TE id) {
     const auto index = static_cast<std::size_t>(id);
-    if (index >= SMALL_IDS) return _others[id];
-    if (index >= _small.size()) _small.resize(index + 1);
-    return _small[index] ? *_small[index] : _small[index].emplace();
+    if (index >= SMALL_IDS) return m_Others[id];
+    if (index >= m_Small.size()) m_Small.resize(index + 1);
+    return m_Small[index] ? *m_Small[index] : m_Small[index].emplace();
   }
 
   /// These destroy the listeners last, since what they captured may use the bus as it goes.
   void Remove(TE id) {
-    if (const auto index = static_cast<std::size_t>(id); index < _small.size()) {
-      const auto dropped = std::exchange(_small[index], std::nullopt);
+    if (const auto index = static_cast<std::size_t>(id); index < m_Small.size()) {
+      const auto dropped = std::exchange(m_Small[index], std::nullopt);
     } else {
-      const auto dropped = _others.extract(id);
+      const auto dropped = m_Others.extract(id);
     }
   }
   void Clear() { const EventMap dropped = std::exchange(*this, {}); }
@@ -45,12 +45,12 @@ class EventMap {
   static constexpr std::size_t SMALL_IDS = 256;
 
   [[gnu::noinline]] AnyListeners* FindOther(TE id) {
-    const auto entry = _others.find(id);
-    return entry == _others.end() ? nullptr : &entry->second;
+    const auto entry = m_Others.find(id);
+    return entry == m_Others.end() ? nullptr : &entry->second;
   }
 
-  std::vector<std::optional<AnyListeners>> _small;
-  std::unordered_map<TE, AnyListeners> _others;
+  std::vector<std::optional<AnyListeners>> m_Small;
+  std::unordered_map<TE, AnyListeners> m_Others;
 };
 
 }  // namespace NkLibs

@@ -17,16 +17,16 @@ class HandlerTable {
  public:
   /// Null when the id has no handler.
   Handler* Find(TE id) const {
-    const auto entry = _handlers.find(id);
-    return entry == _handlers.end() ? nullptr : entry->second.get();
+    const auto entry = m_Handlers.find(id);
+    return entry == m_Handlers.end() ? nullptr : entry->second.get();
   }
 
   void Add(TE id, std::shared_ptr<Handler> handler) {
     if (!handler) throw NkBase::NullReferenceError("There is no handler to install.");
-    if (!_handlers.try_emplace(id, std::move(handler)).second) {
+    if (!m_Handlers.try_emplace(id, std::move(handler)).second) {
       throw NkBase::DuplicateKeyError("The event already has a handler.");
     }
-    ++_version;
+    ++m_Version;
   }
 
   void AddIfAbsent(TE id) {
@@ -35,37 +35,37 @@ class HandlerTable {
 
   /// The handler is cleared and dropped. It does not go back to its pool.
   void Remove(TE id) {
-    const auto entry = _handlers.extract(id);
+    const auto entry = m_Handlers.extract(id);
     if (!entry) return;
-    ++_version;
+    ++m_Version;
     entry.mapped()->Clear();
   }
 
   void Clear(TE id) {
-    if (const auto entry = _handlers.find(id); entry != _handlers.end())
+    if (const auto entry = m_Handlers.find(id); entry != m_Handlers.end())
       std::shared_ptr(entry->second)->Clear();
   }
 
   void ReleaseAll() {
-    ++_version;
-    for (auto& [id, handler] : std::exchange(_handlers, {})) NkAllocator::Release(std::move(handler));
+    ++m_Version;
+    for (auto& [id, handler] : std::exchange(m_Handlers, {})) NkAllocator::Release(std::move(handler));
   }
 
   /// A visit may add or remove handlers, its own too; the walk then ends with a CollectionModifiedError.
   template <class Visit>
   void ForEach(Visit visit) {
-    const std::uint32_t version = _version;
-    for (const auto& entry : _handlers) {
+    const std::uint32_t version = m_Version;
+    for (const auto& entry : m_Handlers) {
       const std::shared_ptr<Handler> handler = entry.second;
       std::invoke(visit, *handler);
-      if (_version != version)
+      if (m_Version != version)
         throw NkBase::CollectionModifiedError("A bus's ids were changed during its tick.");
     }
   }
 
  private:
-  std::map<TE, std::shared_ptr<Handler>, Order> _handlers;
-  std::uint32_t _version = 0;
+  std::map<TE, std::shared_ptr<Handler>, Order> m_Handlers;
+  std::uint32_t m_Version = 0;
 };
 
 }  // namespace NkLibs

@@ -20,11 +20,11 @@ class AnyObject {
   AnyObject(std::shared_ptr<T> object) {
     if (!object) return;
     T& typed = *object;
-    _type = &typeid(typed);
-    _typed = &typed;
-    _throwTyped = [](void* pointer) { throw static_cast<T*>(pointer); };  // NOLINT(misc-throw-by-value-*)
-    if constexpr (std::is_base_of_v<IPoolable, T>) _poolable = &typed;
-    _whole = std::shared_ptr<void>(std::move(object), AddressOf(typed));
+    m_Type = &typeid(typed);
+    m_Typed = &typed;
+    m_ThrowTyped = [](void* pointer) { throw static_cast<T*>(pointer); };  // NOLINT(misc-throw-by-value-*)
+    if constexpr (std::is_base_of_v<IPoolable, T>) m_Poolable = &typed;
+    m_Whole = std::shared_ptr<void>(std::move(object), AddressOf(typed));
   }
 
   /// An object's identity: the same whichever of its polymorphic bases it is seen through.
@@ -37,29 +37,29 @@ class AnyObject {
     }
   }
 
-  explicit operator bool() const { return _whole != nullptr; }
-  const void* Address() const { return _whole.get(); }
+  explicit operator bool() const { return m_Whole != nullptr; }
+  const void* Address() const { return m_Whole.get(); }
 
   /// The most derived type. There must be an object.
-  const std::type_info& Type() const { return *_type; }
+  const std::type_info& Type() const { return *m_Type; }
 
   /// Null when the object is not a T.
   template <class T>
   std::shared_ptr<T> As() && {
-    if (!_whole) return nullptr;
-    T* typed = *_type == typeid(T) ? static_cast<T*>(_whole.get()) : AsBase<T>();
-    return typed ? std::shared_ptr<T>(std::move(_whole), typed) : nullptr;
+    if (!m_Whole) return nullptr;
+    T* typed = *m_Type == typeid(T) ? static_cast<T*>(m_Whole.get()) : AsBase<T>();
+    return typed ? std::shared_ptr<T>(std::move(m_Whole), typed) : nullptr;
   }
 
  private:
   template <class T>
   [[gnu::cold]] T* AsBase() const {
     if constexpr (std::is_class_v<T>) {
-      if (_poolable) return dynamic_cast<T*>(_poolable);
+      if (m_Poolable) return dynamic_cast<T*>(m_Poolable);
     }
     // Without a common root class, only a catch clause can find a base of a type that it does not know.
     try {
-      _throwTyped(_typed);
+      m_ThrowTyped(m_Typed);
     } catch (T* base) {  // NOLINT(misc-throw-by-value-*)
       return base;
     } catch (...) {
@@ -67,11 +67,11 @@ class AnyObject {
     return nullptr;
   }
 
-  std::shared_ptr<void> _whole;
-  const std::type_info* _type = nullptr;
-  IPoolable* _poolable = nullptr;
-  void* _typed = nullptr;  // the pointer as it was given
-  void (*_throwTyped)(void*) = nullptr;
+  std::shared_ptr<void> m_Whole;
+  const std::type_info* m_Type = nullptr;
+  IPoolable* m_Poolable = nullptr;
+  void* m_Typed = nullptr;  // the pointer as it was given
+  void (*m_ThrowTyped)(void*) = nullptr;
 };
 
 }  // namespace NkLibs

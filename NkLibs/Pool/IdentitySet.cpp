@@ -5,10 +5,10 @@
 namespace NkLibs {
 
 void IdentitySet::Grow() {
-  const auto old = std::exchange(_slots, std::vector<const void*>(2 * _slots.size()));
-  _mask = _slots.size() - 1;
+  const auto old = std::exchange(m_Slots, std::vector<const void*>(2 * m_Slots.size()));
+  m_Mask = m_Slots.size() - 1;
   for (const void* object : old) {
-    if (object) _slots[Find(object)] = object;
+    if (object) m_Slots[Find(object)] = object;
   }
 }
 

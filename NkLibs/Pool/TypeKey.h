@@ -11,7 +11,7 @@ namespace NkLibs {
 /// A type as a map key. Unlike std::type_index it does not hash the type's name at every look-up.
 class TypeKey {
  public:
-  TypeKey(const std::type_info& type) : _type(&type), _hash(type.hash_code()) {}
+  TypeKey(const std::type_info& type) : m_Type(&type), m_Hash(type.hash_code()) {}
 
   /// The same key as typeid(T) gives, made once.
   template <class T>
@@ -26,12 +26,12 @@ class TypeKey {
     return &typeid(object) == &typeid(T) ? Of<T>() : TypeKey(typeid(object));
   }
 
-  std::size_t GetHashCode() const { return _hash; }
-  bool operator==(const TypeKey& other) const { return _type == other._type || *_type == *other._type; }
+  std::size_t GetHashCode() const { return m_Hash; }
+  bool operator==(const TypeKey& other) const { return m_Type == other.m_Type || *m_Type == *other.m_Type; }
 
  private:
-  const std::type_info* _type;
-  std::size_t _hash;
+  const std::type_info* m_Type;
+  std::size_t m_Hash;
 };
 
 }  // namespace NkLibs

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "NkLibs/Attribute/GameAttribute.h"
-#include "NkLibs/Event/FrameDelayEvent.h"
-#include "NkLibs/Event/FrameEvent.h"
+#include "NkLibs/FrameDelayEvent.h"
+#include "NkLibs/FrameEvent.h"
 #include "NkLibs/GridPath/L1PathPlanner.h"
 
 namespace NkSample {

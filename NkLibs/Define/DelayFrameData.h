@@ -3,8 +3,8 @@
 #include <memory>
 #include <tuple>
 
-#include "NkLibs/Event/BaseDelayFrameData.h"
-#include "NkLibs/Event/CallRecord.h"
+#include "NkLibs/Define/BaseDelayFrameData.h"
+#include "NkLibs/Define/CallRecord.h"
 #include "foundation/Queue.h"
 
 namespace NkLibs {

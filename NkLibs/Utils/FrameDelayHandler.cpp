@@ -1,4 +1,4 @@
-#include "NkLibs/Event/FrameDelayHandler.h"
+#include "NkLibs/Utils/FrameDelayHandler.h"
 
 #include <algorithm>
 #include <utility>

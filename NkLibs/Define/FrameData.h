@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "NkLibs/Event/BaseFrameData.h"
-#include "NkLibs/Event/CallRecord.h"
+#include "NkLibs/Define/BaseFrameData.h"
+#include "NkLibs/Define/CallRecord.h"
 #include "foundation/Queue.h"
 
 namespace NkLibs {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "NkLibs/Event/BaseFrameData.h"
-#include "NkLibs/Event/PacedQueue.h"
+#include "NkLibs/Define/BaseFrameData.h"
 #include "NkLibs/Interface/IPoolable.h"
+#include "NkLibs/Utils/PacedQueue.h"
 
 namespace NkLibs {
 

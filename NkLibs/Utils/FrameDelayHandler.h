@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "NkLibs/Event/BaseDelayFrameData.h"
+#include "NkLibs/Define/BaseDelayFrameData.h"
 #include "NkLibs/Interface/IPoolable.h"
 #include "foundation/Queue.h"
 

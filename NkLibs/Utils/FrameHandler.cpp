@@ -1,4 +1,4 @@
-#include "NkLibs/Event/FrameHandler.h"
+#include "NkLibs/Utils/FrameHandler.h"
 
 #include <utility>
 

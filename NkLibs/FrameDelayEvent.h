@@ -5,11 +5,11 @@
 #include <tuple>
 #include <utility>
 
-#include "NkLibs/Event/DelayFrameData.h"
+#include "NkLibs/Define/DelayFrameData.h"
 #include "NkLibs/Event/EventArg.h"
 #include "NkLibs/Event/EventMap.h"
-#include "NkLibs/Event/FrameDelayHandler.h"
 #include "NkLibs/Event/HandlerTable.h"
+#include "NkLibs/Utils/FrameDelayHandler.h"
 
 namespace NkLibs {
 

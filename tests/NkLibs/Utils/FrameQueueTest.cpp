@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "NkLibs/Event/FrameData.h"
-#include "NkLibs/Event/FrameHandler.h"
-#include "NkLibs/Event/FrameProcessor.h"
+#include "NkLibs/Define/FrameData.h"
 #include "NkLibs/Pool/NkAllocator.h"
+#include "NkLibs/Utils/FrameHandler.h"
+#include "NkLibs/Utils/FrameProcessor.h"
 
 namespace NkLibs {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "NkLibs/Event/PacedQueue.h"
 #include "NkLibs/Fix64/fix64.h"
 #include "NkLibs/Pool/BasePool.h"
+#include "NkLibs/Utils/PacedQueue.h"
 #include "foundation/Delegate.h"
 
 namespace NkLibs {

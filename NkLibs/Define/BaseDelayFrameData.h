@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "NkLibs/Event/DelayInfo.h"
+#include "NkLibs/Define/DelayInfo.h"
 #include "NkLibs/Interface/IPoolable.h"
 
 namespace NkLibs {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "NkLibs/Define/EnumFrameEventId.h"
-#include "NkLibs/Event/FrameDelayEvent.h"
-#include "NkLibs/Event/FrameEvent.h"
+#include "NkLibs/FrameDelayEvent.h"
+#include "NkLibs/FrameEvent.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/RecordingGameLog.h"
 

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "NkLibs/Bridge/GameLog.h"
+#include "NkLibs/Define/FrameData.h"
 #include "NkLibs/Event/EventArg.h"
 #include "NkLibs/Event/EventMap.h"
-#include "NkLibs/Event/FrameData.h"
-#include "NkLibs/Event/FrameHandler.h"
 #include "NkLibs/Event/HandlerTable.h"
+#include "NkLibs/Utils/FrameHandler.h"
 
 namespace NkLibs {
 
