@@ -18,7 +18,7 @@ namespace NkLibs {
 ///
 /// A tick visits the ids in ascending order, so what a listener emits to a larger id takes its first step in
 /// that tick. A listener that adds or removes an id, or calls Release, ends the tick with a
-/// CollectionModifiedError. The bus stays usable after any error.
+/// CollectionModifiedError. The bus stays usable after any error, but must outlive its tick.
 template <class TE>
 class FrameDelayEvent {
  public:
@@ -43,7 +43,8 @@ class FrameDelayEvent {
   }
 
   /// Schedules a call of the id's listener, if it has one, with copies of the arguments. Throws
-  /// InvalidCastError when they have another signature. With warm pools, only the copies can allocate.
+  /// InvalidCastError when they have another signature. With warm pools, only the copies can allocate;
+  /// each run makes its own.
   template <class... Args>
   void Emit(TE eventId, DelayInfo info, const Args&... args) {
     const AnyListeners* entry = dictEvent.Find(eventId);
@@ -54,7 +55,7 @@ class FrameDelayEvent {
     auto record = NkAllocator::Alloc<DelayFrameData<EventArg<Args>...>>();
     record->Init(info);
     record->callback = std::move(listener);
-    record->args = std::tie(args...);
+    record->TieArgs() = std::tie(args...);
     handler->AddItem(std::move(record));
   }
 

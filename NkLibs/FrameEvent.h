@@ -21,7 +21,7 @@ namespace NkLibs {
 ///
 /// A tick visits the ids in ascending order, so what a listener emits to a larger id can still run in that
 /// tick. A listener that gives a new id a handler, or calls Release, ends the tick with a
-/// CollectionModifiedError. The bus stays usable after any error.
+/// CollectionModifiedError. The bus stays usable after any error, but must outlive its tick.
 template <class TE>
 class FrameEvent {
  public:
@@ -68,7 +68,7 @@ class FrameEvent {
 
     auto record = NkAllocator::Alloc<FrameData<EventArg<Args>...>>();
     record->callback = *listeners;
-    record->args = std::tie(args...);
+    record->TieArgs() = std::tie(args...);
     handler->AddItem(std::move(record));
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,11 +61,11 @@ class ListenerList {
   bool Empty() const { return m_Sequence == nullptr; }
 
   /// A listener may change or destroy this list. An error that one raises ends the call.
+  ///
+  /// Numbers, plain structs and shared pointers are copied first, so every listener gets the same values
+  /// whatever an earlier one does to their source. What may allocate when copied is passed by reference.
   void operator()(Detail::Param<Args>... args) const {
-    if (!m_Sequence) return;
-    const ListenerList pinned = *this;
-    for (const Listener& listener : pinned.m_Sequence->listeners)
-      listener.m_Thunk(listener.m_Target, args...);
+    if (m_Sequence) ListenerList(*this).CallEach(static_cast<Pinned<Args>>(args)...);
   }
 
  private:
@@ -72,6 +73,13 @@ class ListenerList {
     std::vector<Listener> listeners;
     std::size_t owners = 1;
   };
+
+  template <class T>
+  using Pinned = std::conditional_t<std::is_nothrow_copy_constructible_v<T>, T, Detail::Param<T>>;
+
+  void CallEach(Detail::Param<Args>... args) const {
+    for (const Listener& listener : m_Sequence->listeners) listener.m_Thunk(listener.m_Target, args...);
+  }
 
   [[gnu::noinline]] static void Free(Sequence* sequence) { delete sequence; }
 

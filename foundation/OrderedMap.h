@@ -13,7 +13,8 @@
 namespace NkBase {
 
 /// A hash map that is walked in the order its keys were added. Removing is linear in its size. Adding and
-/// removing invalidate iterators and pointers to values.
+/// removing invalidate iterators and pointers to values. A removed value is destroyed last, so its destructor
+/// may use the map.
 template <class Key, class Value>
 class OrderedMap {
  public:
@@ -58,13 +59,14 @@ class OrderedMap {
     const std::size_t removed = found->second;
     m_Positions.erase(found);
     for (auto& [other, position] : m_Positions) position -= position > removed;
+    [[maybe_unused]] const Entry dropped = std::move(m_Entries[removed]);
     m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(removed));
     return true;
   }
 
   void Clear() {
     m_Positions.clear();
-    m_Entries.clear();
+    const std::vector<Entry> dropped = std::exchange(m_Entries, {});
   }
 
   /// Values are changed through Find or operator[].

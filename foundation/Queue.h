@@ -25,7 +25,11 @@ class Queue {
     m_Ring[Wrap(m_Head + m_Count++)] = std::move(item);
   }
 
-  /// Throws InvalidOperationError when the queue is empty.
+  /// These give the oldest item, and throw InvalidOperationError when the queue is empty.
+  const T& Peek() const {
+    if (Empty()) ThrowEmpty();
+    return m_Ring[m_Head];
+  }
   T Dequeue() {
     if (Empty()) ThrowEmpty();
     --m_Count;

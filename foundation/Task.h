@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/Errors.h"
 #include "foundation/TaskState.h"
 
 namespace NkBase {
@@ -95,7 +96,9 @@ class TaskSource {
     return Complete();
   }
 
+  /// Throws NullReferenceError for a null error, which would leave the task done with nothing to give.
   bool SetError(std::exception_ptr error) const {
+    if (!error) throw NullReferenceError("There is no error to fail the task with.");
     if (m_State->done) return false;
     m_State->error = std::move(error);
     return Complete();

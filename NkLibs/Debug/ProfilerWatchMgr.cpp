@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "NkLibs/Fix64/Wrapping.h"
 #include "NkLibs/NkVersion.h"
 
 namespace NkLibs {
@@ -89,7 +90,7 @@ std::unique_ptr<Stopwatch> ProfilerWatchMgr::GetWatch() {
 
 bool ProfilerWatchMgr::SetRecord(FunctionStat* stat, std::int32_t microseconds) {
   if (!stat || microseconds < 0) return false;
-  stat->count = static_cast<std::int32_t>(static_cast<std::uint32_t>(stat->count) + 1);
+  stat->count = Wrapping::Add(stat->count, 1);
   stat->totalTime += microseconds;
   stat->minTime = std::min(stat->minTime, microseconds);
   stat->maxTime = std::max(stat->maxTime, microseconds);

@@ -21,7 +21,6 @@ class Stopwatch {
 
   void Reset() { *this = {}; }
 
-  bool IsRunning() const { return m_StartedAt.has_value(); }
   Clock::duration Elapsed() const {
     return m_StartedAt ? m_Elapsed + (Clock::now() - *m_StartedAt) : m_Elapsed;
   }

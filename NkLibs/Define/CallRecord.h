@@ -2,25 +2,26 @@
 
 #include <tuple>
 
+#include "NkLibs/Define/ArgFields.h"
 #include "foundation/ListenerList.h"
 
 namespace NkLibs {
 
 /// A pooled record of kind Base that holds listeners and the arguments to call them with.
 template <class Base, class... Args>
-class CallRecord : public Base {
+class CallRecord : public Base, public ArgFields<Args...> {
  public:
   void OnPoolRecover() override {
     Base::OnPoolRecover();
     callback = {};
-    args = std::tuple<Args...>();
+    this->TieArgs() = std::tuple<Args...>();
   }
 
   NkBase::ListenerList<Args...> callback;
-  std::tuple<Args...> args;
 
  protected:
-  void CallWith(const std::tuple<Args...>& values) const {
+  template <class Tuple>
+  void CallWith(const Tuple& values) const {
     if (callback.Empty()) throw NkBase::NullReferenceError("A queued call has no listener.");
     std::apply(callback, values);
   }

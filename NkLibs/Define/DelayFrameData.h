@@ -14,7 +14,7 @@ template <class... Args>
 class DelayFrameData final : public CallRecord<BaseDelayFrameData, Args...> {
  public:
   /// The listener gets a copy of the arguments, since by clearing its own id it resets this record.
-  void Callback() override { this->CallWith(std::tuple<Args...>(this->args)); }
+  void Callback() override { this->CallWith(std::make_from_tuple<std::tuple<Args...>>(this->TieArgs())); }
 };
 
 struct DelayFrameDataList final {

@@ -12,7 +12,7 @@ namespace NkLibs {
 template <class... Args>
 class FrameData final : public CallRecord<BaseFrameData, Args...> {
  public:
-  void Callback() override { this->CallWith(this->args); }
+  void Callback() override { this->CallWith(this->TieArgs()); }
 };
 
 struct FrameDataList final {

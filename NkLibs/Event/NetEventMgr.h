@@ -16,7 +16,8 @@ namespace NkLibs {
 /// An event bus whose events are network messages, keyed by their type. It otherwise works as BaseEventMgr.
 class NetEventMgr final {
  public:
-  /// These two go to GameLog and are never thrown.
+  /// Neither is ever thrown. An EmitException goes to GameLog; a listener that does not fit its message type
+  /// does not compile, so no ListenerException does.
   struct ListenerException : std::logic_error {
     using logic_error::logic_error;
   };
@@ -35,6 +36,7 @@ class NetEventMgr final {
     AddListener(ToListener(std::move(handler)));
   }
 
+  /// Removes the listener's last occurrence, if any.
   template <class T>
   void RemoveListener(NkBase::Action<T> handler) {
     const auto entry = dictEvent.find(typeid(T));
@@ -64,7 +66,6 @@ class NetEventMgr final {
  private:
   static void LogEmitException(std::type_index type);
 
-  // A key is its listeners' signature, so no listener is ever refused.
   boost::unordered_flat_map<std::type_index, AnyListeners, std::hash<std::type_index>> dictEvent;
 };
 

@@ -61,13 +61,20 @@ class BasePool : public IObjectPool {
     if (obj) FreeByType(std::move(obj));
   }
 
-  /// The object held longest, or else a new one.
-  std::shared_ptr<T> GetObj() { return _freeObjects.Empty() ? std::make_shared<T>() : TakeCached(); }
+  /// The object held longest, or else a new one. Never one whose reset is still running, which would wipe
+  /// what the taker stores in it.
+  std::shared_ptr<T> GetObj() {
+    const bool ready = !_freeObjects.Empty() && !FindReleasing(_freeObjects.Peek().get());
+    return ready ? TakeCached() : std::make_shared<T>();
+  }
   using IObjectPool::GetObj;
 
   void ClearAll(EObjectPoolClearMode mode) override {
     if (!ShouldClearCachedObjects(mode)) return;
-    while (!_freeObjects.Empty()) TakeCached();
+    while (!_freeObjects.Empty()) {
+      const std::shared_ptr<T> dropped = TakeCached();
+      if (Releasing* releasing = FindReleasing(dropped.get())) releasing->keepAlive = dropped;
+    }
     if (mode == EObjectPoolClearMode::SyncFirst) WarmUp(_initCnt);
   }
 
@@ -104,7 +111,7 @@ class BasePool : public IObjectPool {
     BasePool& pool;
     T* object;
     Releasing* outer;
-    std::shared_ptr<T> keepAlive;  // set when the object leaves the pool while its reset still runs
+    std::shared_ptr<T> keepAlive;  // set when the pool is cleared while its reset still runs
   };
 
   static void Reset(T& object) {
@@ -147,7 +154,6 @@ class BasePool : public IObjectPool {
   std::shared_ptr<T> TakeCached() {
     std::shared_ptr<T> obj = _freeObjects.Dequeue();
     _cachedObjects.Remove(obj.get());
-    if (Releasing* releasing = FindReleasing(obj.get())) releasing->keepAlive = obj;
     return obj;
   }
 

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "NkLibs/Fix64/Wrapping.h"
 #include "NkLibs/Pool/NkAllocator.h"
 
 namespace NkLibs {
 namespace {
-
-std::int32_t WrappingAdd(std::int32_t value, std::int32_t step) {
-  return static_cast<std::int32_t>(std::int64_t{value} + step);
-}
 
 /// Unlike a scope guard's destructor, `cleanUp` may throw.
 template <class Work, class CleanUp>
@@ -35,8 +32,8 @@ void FrameDelayHandler::FixUpdate() {
   const auto countDown = [this] {
     for (std::size_t i = 0, count = _pendingItems.size(); i < count; ++i) {
       const Record& item = _pendingItems.at(i);
-      item->frame = WrappingAdd(item->frame, 1);
-      item->delay = WrappingAdd(item->delay, -1);
+      item->frame = Wrapping::Add(item->frame, 1);
+      item->delay = Wrapping::Subtract(item->delay, 1);
       if (item->delay < 0) Run(item);
     }
   };

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "NkLibs/Fix64/Wrapping.h"
 #include "foundation/Format.h"
 #include "foundation/Queue.h"
 
@@ -24,7 +25,7 @@ class PacedQueue {
     _currentFrameRate = _minProcessPerFrame = minProcessPerFrame;
     _maxProcessPerFrame = maxProcessPerFrame;
     _maxDelayFrames = maxDelayFrames;
-    _maxQueueSize = static_cast<std::int32_t>(std::int64_t{maxProcessPerFrame} * maxDelayFrames);
+    _maxQueueSize = Wrapping::Multiply(maxProcessPerFrame, maxDelayFrames);
     _discardEligibility = discardEligibility;
   }
 

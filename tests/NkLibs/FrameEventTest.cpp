@@ -1,3 +1,5 @@
+#include <any>
+
 #include <gmock/gmock.h>
 
 #include "NkLibs/Define/EnumFrameEventId.h"
@@ -110,6 +112,14 @@ TEST_F(QueuedEvents, ClearKeepsTheListenersAndReleaseForgetsThem) {
   EXPECT_EQ(Tick(), "l");
 }
 
+TEST_F(QueuedEvents, KeepWhatAnArgumentsDestructorEmits) {
+  using Token = std::shared_ptr<void>;
+  bus.AddListener(LOW, [&](char before, const Token&, char after) { calls += {before, after}; });
+  bus.Emit(LOW, 'a', Token(nullptr, [&](void*) { bus.Emit(LOW, 'c', Token(), 'd'); }), 'b');
+  EXPECT_EQ(Tick(), "ab");
+  EXPECT_EQ(Tick(), "cd");
+}
+
 TEST_F(QueuedEvents, ReportAnotherSignature) {
   Listen(HIGH);
   EXPECT_THROW(bus.AddListener(HIGH, [] {}), NkBase::InvalidCastError);
@@ -201,6 +211,12 @@ TEST_F(DelayedEvents, KeepWhatAListenerEmitsAfterClearingItsOwnId) {
   EXPECT_EQ(Pooled<DelayFrameData<char>>(), 2);
 }
 
+TEST_F(DelayedEvents, PassUserDataAsItWasEmitted) {
+  bus.AddListener(LOW, [&](const std::any& data) { calls += std::any_cast<char>(data); });
+  bus.Emit(LOW, NEXT_TICK, std::any('a'));
+  EXPECT_EQ(Tick(), "a");
+}
+
 TEST_F(DelayedEvents, CountACallThatThrowsAsRun) {
   Listen(LOW, [](char letter) {
     if (letter == '!') throw std::runtime_error("listener");
@@ -248,6 +264,20 @@ TEST_F(DelayedEvents, KeepOneEntryForARecordAndFollowItsInterval) {
   handler->AddItem(record);
   handler->AddItem(record);
   for (const char* expected : {"x", "", "x"}) EXPECT_EQ(Tick(), expected);
+}
+
+TEST(FrameData, PassesItsFieldsInOrderAndResetsThem) {
+  FrameData<char, char, char, char, char, char, char, std::string> record;
+  std::string heard;
+  record.callback.Add([&](const auto&... args) { ((heard += args), ...); });
+  std::tie(record.arg1, record.arg2, record.arg3, record.arg4, record.arg5, record.arg6, record.arg7,
+           record.arg8) = std::tuple('1', '2', '3', '4', '5', '6', '7', "8");
+  record.Callback();
+  EXPECT_EQ(heard, "12345678");
+
+  record.OnPoolRecover();
+  EXPECT_EQ(record.arg8, "");
+  EXPECT_THROW(record.Callback(), NkBase::NullReferenceError);
 }
 
 TEST(FrameBuses, AllocateNothingOnceWarmAndLetGoOfArguments) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -21,6 +22,16 @@ TEST(OrderedMap, KeepsTheOrderOfAdding) {
   map["d"] = 2;
   EXPECT_THAT(std::vector(map.begin(), map.end()),
               testing::ElementsAre(Pair("c", 0), Pair("d", 2), Pair("b", 0), Pair("a", 1)));
+}
+
+TEST(OrderedMap, IsInOrderAgainWhenARemovedValueIsDestroyed) {
+  OrderedMap<int, std::shared_ptr<void>> map;
+  std::vector<std::size_t> countsSeen;
+  const auto look = [&](void*) { countsSeen.push_back(map.Count()); };
+  for (const int key : {1, 2}) map.Add(key, std::shared_ptr<void>(nullptr, look));
+  map.Remove(1);
+  map.Clear();
+  EXPECT_THAT(countsSeen, testing::ElementsAre(1, 0));
 }
 
 TEST(Queue, KeepsItsOrderWhileItWrapsAndGrows) {

@@ -36,6 +36,7 @@ TEST(Task, OnlyAnErrorThatNobodyReadIsReported) {
     const TaskSource<int> source;
     const Task<int> kept = Append(source.GetTask(), nullptr, 'a');
     Append(source.GetTask(), nullptr, 'b').Forget();
+    EXPECT_THROW(source.SetError(std::exception_ptr()), NullReferenceError);
     source.SetError(FormatError("bad"));
     EXPECT_THROW(kept.Result(), FormatError);
   }

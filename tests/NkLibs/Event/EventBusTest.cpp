@@ -93,6 +93,20 @@ TEST_F(EventBus, AppliesChangesFromTheNextEmit) {
   }
 }
 
+TEST_F(EventBus, GivesEveryListenerTheValuesOfTheEmit) {
+  char letter = 'a';
+  auto owner = std::make_shared<char>('b');
+  const auto spoil = [&](char given, const std::shared_ptr<char>& shared) {
+    calls += {given, shared ? *shared : '-'};
+    letter = '-';
+    owner.reset();
+  };
+  bus.AddListener(ID, spoil);
+  bus.AddListener(ID, spoil);
+  bus.Emit(ID, letter, owner);
+  EXPECT_EQ(calls, "abab");
+}
+
 TEST_F(EventBus, LetsAListenersErrorEndTheEmit) {
   bus.AddListener(ID, Mark('a'));
   bus.AddListener(ID, [] { throw std::runtime_error("listener"); });

@@ -94,8 +94,9 @@ TEST(BasePool, ConvertsBetweenAClassAndItsBases) {
 TEST(BasePool, SurvivesWhatAResetDoes) {
   BasePool<Item> pool;
   auto item = pool.GetObj();
-  item->onReset = [&] { EXPECT_FALSE(pool.Put(pool.GetObj())); };
+  item->onReset = [&] { EXPECT_NE(pool.GetObj(), item); };
   EXPECT_TRUE(pool.Put(item));
+  EXPECT_EQ(pool.GetObj(), item);
 
   item->onReset = [] { throw std::runtime_error("reset"); };
   EXPECT_THROW(pool.Put(item), std::runtime_error);
@@ -105,6 +106,7 @@ TEST(BasePool, SurvivesWhatAResetDoes) {
   item->onReset = [&] {
     pool.ClearAll(SyncFirst);
     EXPECT_FALSE(watched.expired());
+    EXPECT_FALSE(pool.Put(watched.lock()));
   };
   EXPECT_TRUE(pool.Put(std::move(item)));
   EXPECT_TRUE(watched.expired());
