@@ -7,21 +7,29 @@
 #include "host/device/AndroidObject.h"
 #include "host/device/Device.h"
 #include "host/engine/Engine.h"
+#include "platform/telemetry/Rv3CrashReportRuntimeConfiguration.h"
 
 namespace NkSample {
 
 using NkHost::AndroidValue;
 using NkHost::Engine;
 
-SimulatedDevice::SimulatedDevice(const DeviceOptions& options) {
+SimulatedDevice::SimulatedDevice(const DeviceOptions& options) : m_Sdk(m_Android, options.servicesUrl) {
   m_Android.Class(Engine::App().identifier + ".BuildConfig").fields = {{"ENGINE_CHANNEL", options.channel},
                                                                        {"DEV_FLAG", options.devFlag}};
   AddActivity();
   AddProcessClasses();
-  NkHost::Device::Bind({.android = &m_Android});
+  NkHost::Device::Bind({.android = &m_Android, .overseaAds = &m_OverseaAds, .inlandAds = &m_InlandAds});
 }
 
-SimulatedDevice::~SimulatedDevice() { NkHost::Device::Bind({}); }
+SimulatedDevice::~SimulatedDevice() {
+  NkHost::CrashReporter::Stop();
+  NkHost::Device::Bind({});
+}
+
+void SimulatedDevice::StartCrashReports() {
+  NkHost::CrashReporter::Start(NkPlatform::Rv3CrashReportRuntimeConfiguration(), m_CrashTransport);
+}
 
 void SimulatedDevice::AddActivity() {
   const auto intent = m_Android.NewObject("intent");

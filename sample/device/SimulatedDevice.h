@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "sample/device/RecordingCrashTransport.h"
 #include "sample/device/SimulatedAndroid.h"
+#include "sample/device/SimulatedInlandAds.h"
+#include "sample/device/SimulatedOverseaAds.h"
+#include "sample/device/SimulatedPublisherSdk.h"
 
 namespace NkSample {
 
@@ -22,6 +28,14 @@ class SimulatedDevice {
   ~SimulatedDevice();
 
   SimulatedAndroid& Android() { return m_Android; }
+  SimulatedPublisherSdk& Sdk() { return m_Sdk; }
+  SimulatedOverseaAds& OverseaAds() { return m_OverseaAds; }
+  SimulatedInlandAds& InlandAds() { return m_InlandAds; }
+
+  /// Starts the crash reporter with the game's configuration, which is a first use of the SDK bridge. It
+  /// stops with the device.
+  void StartCrashReports();
+  std::vector<NkHost::CrashEvent> CrashReports() const { return m_CrashTransport->Events(); }
 
   /// Whether the app asked for its process to be killed. The engine then quits in its place.
   bool WasKilled() const { return m_Killed; }
@@ -32,6 +46,10 @@ class SimulatedDevice {
   NkHost::AndroidValue Kill(SimulatedAndroid::Arguments);
 
   SimulatedAndroid m_Android;
+  SimulatedPublisherSdk m_Sdk;
+  SimulatedOverseaAds m_OverseaAds;
+  SimulatedInlandAds m_InlandAds;
+  std::shared_ptr<RecordingCrashTransport> m_CrashTransport = std::make_shared<RecordingCrashTransport>();
   bool m_Killed = false;
 };
 

@@ -1,5 +1,7 @@
 #include "tests/support/EngineTest.h"
 
+#include "NkLibs/NkConst.h"
+
 namespace NkTest {
 
 using NkHost::Engine;
@@ -21,6 +23,7 @@ EngineTest::EngineTest()
           .deviceId = "test-device",
           .deviceModel = "Test Model",
           .operatingSystem = "Test OS"} {
+  NkLibs::NkConst::SDK_TRACKER.clear();  // tests talk to loopback only
   EngineLog::SetOutput([this](LogChannel channel, std::string_view text) {
     const std::lock_guard lock(m_LogMutex);
     m_Log.emplace_back(channel, text);

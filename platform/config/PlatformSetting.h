@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace PELLSDK {
+
+struct PlatformSetting {
+  enum class RegionServerType : std::int32_t { CN, OverSeas };
+  enum class PlatformType : std::int32_t { ANDROID, iOS };
+  enum class ChannelType : std::int32_t { None, Pell };
+};
+
+}  // namespace PELLSDK
