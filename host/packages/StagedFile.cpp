@@ -33,9 +33,10 @@ StagedFile::~StagedFile() {
 
 void StagedFile::Write(NkBase::ByteView bytes) {
   while (!bytes.empty()) {
-    const ssize_t count = write(m_Descriptor, bytes.data(), bytes.size());
+    const ssize_t count = pwrite(m_Descriptor, bytes.data(), bytes.size(), m_Size);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) ThrowFileError("cannot write", m_Path);
+    m_Size += count;
     bytes = bytes.subspan(static_cast<std::size_t>(count));
   }
 }

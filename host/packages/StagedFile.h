@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "foundation/Bytes.h"
 
@@ -29,6 +31,7 @@ class StagedFile {
   std::filesystem::path m_Path;
   std::string m_Temporary;
   int m_Descriptor;
+  std::int64_t m_Size = 0;
 };
 
 /// Makes the renames and removals in the folder so far survive a loss of power.

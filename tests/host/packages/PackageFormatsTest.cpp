@@ -1,0 +1,108 @@
+#include "host/engine/Files.h"
+#include "host/packages/Bundle.h"
+#include "host/packages/PackageError.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FaultyServer.h"
+#include "tests/support/TestPublisher.h"
+
+namespace NkTest {
+namespace {
+
+using namespace NkHost;
+using namespace testing;
+using NkBase::Bytes;
+using NkBase::FormatError;
+using NkBase::ToBytes;
+
+std::shared_ptr<Bundle> Load(const Bytes& bytes) {
+  return Bundle::LoadFromMemory(bytes, Bundle::Checksum(bytes));
+}
+
+TEST(Bundle, KeepsItsLayout) {
+  using namespace std::string_view_literals;
+  const Bytes bytes = Bundle::Build({{"b", ToBytes("xyz")}, {"a", {}}});
+  EXPECT_EQ(NkBase::AsText(bytes), "NKB1\2\0\0\0\1\0\0\0a\0\0\0\0\1\0\0\0b\3\0\0\0xyz"sv);
+  EXPECT_EQ(Load(bytes)->Read("b"), ToBytes("xyz"));
+  EXPECT_EQ(Load(bytes)->Read("a"), Bytes());
+  EXPECT_THROW(Load(bytes)->Read("c"), FormatError);
+  EXPECT_THROW(Bundle::LoadFromMemory(bytes, Bundle::Checksum(bytes) + 1), FormatError);
+}
+
+TEST(Bundle, RefusesAMalformedIndexEvenUnderTheRightChecksum) {
+  const Bytes whole = Bundle::Build({{"a", ToBytes("one")}, {"b", ToBytes("two")}});
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    EXPECT_THROW(Load(ToBytes(NkBase::ByteView(whole).first(size))), FormatError) << size;
+  }
+  // The mark, the count, a name's length, an entry's size, and a name that is then repeated.
+  for (const auto& [position, value] : {std::pair(0, 'X'), {7, 127}, {11, 127}, {16, 127}, {12, 'b'}}) {
+    Bytes changed = whole;
+    changed[position] = value;
+    EXPECT_THROW(Load(changed), FormatError) << position;
+  }
+}
+
+TEST(PackageManifest, RefusesWhatIsIncompleteOrOutOfRange) {
+  const std::string bundle = R"({"name": "A", "size": 1, "sha256": ")" + std::string(64, 'a') + R"(",
+      "checksum": 2, "scrambled": true, "dependencies": [0], "tags": [], "code": {}})";
+  const std::string valid =
+      R"({"format": 1, "package": "P", "version": "1", "assets": {"x": 0}, "bundles": [)" + bundle + "]}";
+  EXPECT_THAT(PackageManifest::Parse(valid).BundlesOf("x"), SizeIs(1)) << "a cycle is harmless";
+
+  const std::pair<std::string, std::string> changes[] = {
+      {R"("format": 1)", R"("format": 2)"},
+      {R"("version": "1")", R"("version": "1/..")"},
+      {R"("size": 1)", R"("size": -1)"},
+      {R"("size": 1)", R"("size": 1e300)"},
+      {R"("size": 1,)", ""},
+      {"aaaa", "/../"},
+      {"[0]", "[1]"},
+      {R"("x": 0)", R"("x": 1)"},
+      {bundle, bundle + "," + bundle},
+      {bundle, std::string(100'000, '[') + std::string(100'000, ']')},
+      {"]}", "]"},
+  };
+  for (const auto& [from, to] : changes) {
+    std::string json = valid;
+    json.replace(json.find(from), from.size(), to);
+    EXPECT_THROW(PackageManifest::Parse(json), FormatError) << to.substr(0, 40);
+  }
+}
+
+TEST(Packer, GivesEachFolderABundleOfItsOwnAndTheSameBytesEachTime) {
+  const AssetFiles assets = {{"Top.txt", {}},      {"Assets/A/B/x", {}},
+                             {"Assets/A_B/x", {}}, {"Assets/图/x", {}},
+                             {"Assets/片/x", {}},  {"Assets/Lib/a.bytes", ToBytes("\177ELF")}};
+  const TemporaryFolder one, two;
+  TestPublisher publisher;
+  publisher.Publish(assets, "1", one.Path());
+  publisher.Publish(assets, "1", two.Path());
+  for (const std::filesystem::path& path : std::filesystem::directory_iterator(one.Path())) {
+    EXPECT_EQ(ReadFile(path), ReadFile(two / path.filename())) << path;
+  }
+
+  const auto manifest =
+      PackageManifest::Open(ReadFile(one / "Manifest_QEngine_1.manifest").value(), publisher.keys.publicKey);
+  EXPECT_THAT(manifest.bundles, SizeIs(assets.size()));
+  EXPECT_THAT(manifest.BundlesOf("Assets/Lib/a.bytes").front()->code, SizeIs(1));
+
+  publisher.options.tags = {{"Assets/Misspelt", "tag"}};
+  EXPECT_THROW(publisher.Publish(assets, "2", one.Path()), PackageError);
+  EXPECT_EQ(ReadTextFile(one / "Manifest_QEngine_pellOversea.version"), "1");
+}
+
+using ContentDelivery = EngineTest;
+
+TEST_F(ContentDelivery, ServesNothingOutsideItsFolder) {
+  ReplaceFile(folder / "cdn/a/file", ToBytes("public"));
+  ReplaceFile(folder / "key", ToBytes("secret"));
+  const FaultyServer server(folder / "cdn");
+  const auto get = [&](const std::string& path) { return Await(Engine::Http().Send({server.Url() + path})); };
+  EXPECT_EQ(get("/a/file?1").body, ToBytes("public"));
+  for (const std::string& path :
+       {std::string("/..%2fkey"), "/" + (folder / "key").native(), std::string("/a")}) {
+    EXPECT_EQ(get(path).status, 404) << path;
+  }
+}
+
+}  // namespace
+}  // namespace NkTest
