@@ -59,13 +59,13 @@ void BundleUsageTrackerService::RecordAssetUsed(const std::string& packageName, 
 void BundleUsageTrackerService::ExportStep(const std::string& stepName,
                                            const std::filesystem::path& directory) {
   if (!s_Tracker || stepName.empty() || directory.empty()) return;
-  const std::filesystem::path name = stepName + "_";
+  const std::filesystem::path name = stepName;
   if (name.is_absolute() || std::find(name.begin(), name.end(), "..") != name.end()) {
     throw std::invalid_argument("The step's name leads out of the export directory.");
   }
-  BundleUsageExportUtility::ExportStepToJson(Tracker(), stepName, directory / name += "usage.json");
-  BundleUsageExportUtility::ExportStepAssetsToTxt(Tracker(), stepName, directory / name += "assets.txt");
-  BundleUsageExportUtility::ExportStepBundlesToTxt(Tracker(), stepName, directory / name += "bundles.txt");
+  BundleUsageExportUtility::ExportStepToJson(Tracker(), stepName, directory / name += "_usage.json");
+  BundleUsageExportUtility::ExportStepAssetsToTxt(Tracker(), stepName, directory / name += "_assets.txt");
+  BundleUsageExportUtility::ExportStepBundlesToTxt(Tracker(), stepName, directory / name += "_bundles.txt");
 }
 
 std::vector<std::string> BundleUsageTrackerService::GetBundleNamesByAssetName(const std::string& packageName,

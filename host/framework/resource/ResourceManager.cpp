@@ -1,7 +1,5 @@
 #include "host/framework/resource/ResourceManager.h"
 
-#include <algorithm>
-
 #include "NkLibs/Bridge/GameLog.h"
 #include "foundation/TypeName.h"
 #include "host/engine/AssetKinds.h"
@@ -109,10 +107,11 @@ Bytes ResourceManager::LoadRawFileSync(const std::string& name) {
 }
 
 void ResourceManager::UnloadAsset(const Handle<Object>& asset) {
-  Release(std::ranges::find(m_Loaded, asset, [](const auto& entry) { return entry.second.asset; }));
+  const auto known = m_AddressesByInstanceId.find(asset->InstanceId());
+  Release(known == m_AddressesByInstanceId.end() ? Address() : known->second);
 }
 
-void ResourceManager::UnloadAsset(const std::string& name) { Release(m_Loaded.find(AddressOf(name))); }
+void ResourceManager::UnloadAsset(const std::string& name) { Release(AddressOf(name)); }
 
 void ResourceManager::OnUpdate() {
   while (!m_Requests.empty() && m_Requests.front().askedInFrame < Engine::Clock().FrameCount()) {
@@ -175,7 +174,10 @@ bool ResourceManager::IsLoaded(const Address& address) const {
 Handle<Object> ResourceManager::Hold(const Address& address, Bytes file, const std::string& loadKind) {
   const std::string& name = address.second;
   if (!IsLoaded(address)) {
-    m_Loaded[address] = {AsLoadOf(name, [&] { return AssetKinds::Decode(name, std::move(file)); })};
+    const Handle<Object> decoded = AsLoadOf(name, [&] { return AssetKinds::Decode(name, std::move(file)); });
+    m_AddressesByInstanceId.erase(m_Loaded[address].instanceId);
+    m_AddressesByInstanceId[decoded->InstanceId()] = address;
+    m_Loaded[address] = {decoded, decoded->InstanceId()};
   }
   LoadedAsset& loaded = m_Loaded[address];
   ++loaded.holders;
@@ -184,9 +186,12 @@ Handle<Object> ResourceManager::Hold(const Address& address, Bytes file, const s
   return asset;
 }
 
-void ResourceManager::Release(std::map<Address, LoadedAsset>::iterator loaded) {
+void ResourceManager::Release(const Address& address) {
+  const auto loaded = m_Loaded.find(address);
   if (loaded == m_Loaded.end()) return GameLog::Warning("An asset that is not loaded was given back.");
-  if (--loaded->second.holders == 0) Destroy(m_Loaded.extract(loaded).mapped().asset);
+  if (--loaded->second.holders > 0) return;
+  m_AddressesByInstanceId.erase(loaded->second.instanceId);
+  Destroy(m_Loaded.extract(loaded).mapped().asset);
 }
 
 void ResourceManager::Report(const Address& address, const Handle<Object>& asset,

@@ -89,6 +89,7 @@ class ResourceManager final : public FrameworkComponent {
 
   struct LoadedAsset {
     Handle<Object> asset;
+    std::int32_t instanceId = 0;  // outlasts an asset that somebody else destroys
     int holders = 0;
   };
 
@@ -112,7 +113,7 @@ class ResourceManager final : public FrameworkComponent {
   bool IsLoaded(const Address& address) const;
   /// Decodes the file unless the asset is loaded already.
   Handle<Object> Hold(const Address& address, NkBase::Bytes file, const std::string& loadKind);
-  void Release(std::map<Address, LoadedAsset>::iterator loaded);
+  void Release(const Address& address);
   void Report(const Address& address, const Handle<Object>& asset, const std::string& loadKind) const;
   Handle<SceneObject> Instantiate(const Handle<Object>& asset, const Placement& placement);
 
@@ -127,6 +128,7 @@ class ResourceManager final : public FrameworkComponent {
   std::string m_PackageVersion;
   std::deque<Request> m_Requests;
   std::map<Address, LoadedAsset> m_Loaded;
+  std::map<std::int32_t, Address> m_AddressesByInstanceId;
 };
 
 }  // namespace NkHost

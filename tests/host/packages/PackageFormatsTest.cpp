@@ -90,6 +90,31 @@ TEST(Packer, GivesEachFolderABundleOfItsOwnAndTheSameBytesEachTime) {
   EXPECT_EQ(ReadTextFile(one / "Manifest_QEngine_pellOversea.version"), "1");
 }
 
+TEST(Packer, ItsProgramKeepsAPrivateKeyAndSignsOnlyWithTheOneTheAppTrusts) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  fs::copy(SourceFolder() / "sample/resources/Settings/PackageKeys.json", folder / "keys.json");
+  ReplaceFile(folder / "in/Assets/A/a.txt", ToBytes("a"));
+  const auto pack = [&](const std::string& arguments) {
+    const std::string command = "cd '" + folder.Path().native() + "' && '" +
+                                (BuildFolder() / "bin/pack").native() + "' " + arguments +
+                                " --private-key key --settings keys.json";
+    return std::system(command.c_str()) == 0;
+  };
+  const std::string build = "build --input in --output out --version 3 --channel dev --tag Assets/A first";
+
+  ASSERT_TRUE(pack("keys"));
+  EXPECT_EQ(fs::status(folder / "key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  const auto keys = NkPlatform::PackageKeys::Parse(ReadTextFile(folder / "keys.json").value());
+  ASSERT_TRUE(pack("keys") && pack(build));
+  const Bytes file = ReadFile(folder / "out/Manifest_QEngine_3.manifest").value();
+  EXPECT_THAT(PackageManifest::Open(file, keys.publicKey).bundles.at(0).tags, ElementsAre("first"));
+  EXPECT_EQ(ReadTextFile(folder / "out/Manifest_QEngine_dev.version"), "3");
+
+  ReplaceFile(folder / "key", ToBytes(std::string(64, '1')));
+  EXPECT_FALSE(pack(build));
+}
+
 using ContentDelivery = EngineTest;
 
 TEST_F(ContentDelivery, ServesNothingOutsideItsFolder) {
