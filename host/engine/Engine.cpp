@@ -53,6 +53,7 @@ void Engine::Run() {
 
 void Engine::Step(Duration elapsed) {
   m_Clock.BeginFrame(elapsed);
+  m_Input.BeginFrame();
   m_Scene.DeliverMessages();
   m_Http.Poll();
   m_Scene.Start();

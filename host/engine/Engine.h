@@ -12,15 +12,16 @@
 #include "host/engine/HttpClient.h"
 #include "host/engine/Preferences.h"
 #include "host/engine/SceneGraph.h"
+#include "host/engine/input/InputState.h"
 
 namespace NkHost {
 
 /// The frame loop and the services around it. The app makes one, on what is from then on the main thread;
 /// everything else reaches it through the static members, which throw NullReferenceError while there is none.
 ///
-/// A frame delivers the queued messages, completes finished web requests, starts new components, updates
-/// all components, resumes NextFrame and Delay, runs the late updates, resumes EndOfFrame, and frees what
-/// was destroyed.
+/// A frame takes in the input, delivers the queued messages, completes finished web requests, starts new
+/// components, updates all components, resumes NextFrame and Delay, runs the late updates, resumes
+/// EndOfFrame, and frees what was destroyed.
 class Engine {
  public:
   explicit Engine(AppInfo app);
@@ -37,6 +38,7 @@ class Engine {
 
   static AppInfo& App() { return Current().m_App; }
   static FrameClock& Clock() { return Current().m_Clock; }
+  static InputState& Input() { return Current().m_Input; }
   static SceneGraph& Scene() { return Current().m_Scene; }
   static Preferences& Prefs() { return Current().m_Preferences; }
   static BuiltInResources& Resources() { return Current().m_Resources; }
@@ -75,6 +77,7 @@ class Engine {
 
   AppInfo m_App;
   FrameClock m_Clock;
+  InputState m_Input;
   Preferences m_Preferences;
   BuiltInResources m_Resources;
   HttpClient m_Http;

@@ -28,6 +28,10 @@ constexpr Vector3 Cross(Vector3 a, Vector3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+struct Ray {
+  Vector3 origin, direction;
+};
+
 /// A rotation, as a unit quaternion. The default is none.
 struct Quaternion {
   Vector3 axis;

@@ -44,6 +44,12 @@ class SceneObject final : public Object {
     return nullptr;
   }
 
+  template <std::derived_from<Component> T>
+  Handle<T> GetOrAddComponent() {
+    const Handle<T> found = GetComponent<T>();
+    return found ? found : AddComponent<T>();
+  }
+
   /// A copy, in the order they were added. A component may be destroyed before its turn comes.
   std::vector<Handle<Component>> Components() const;
 

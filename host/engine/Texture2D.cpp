@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 #include <SDL_image.h>
 
@@ -25,6 +26,19 @@ Surface ReadPngOrJpeg(NkBase::ByteView file) {
     image.reset(IMG_LoadJPG_RW(stream.get()));
   }
   return image;
+}
+
+/// An SDL stream that appends what is written to it to the bytes.
+SDL_RWops AppendingTo(NkBase::Bytes& bytes) {
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &bytes;
+  stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) noexcept {
+    auto& written = *static_cast<NkBase::Bytes*>(self->hidden.unknown.data1);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    written.insert(written.end(), first, first + size * count);
+    return count;
+  };
+  return stream;
 }
 
 }  // namespace
@@ -51,6 +65,20 @@ bool Texture2D::LoadImage(NkBase::ByteView file) {
   m_Width = rgba->w;
   m_Height = rgba->h;
   return true;
+}
+
+NkBase::Bytes Texture2D::EncodeToPng() const {
+  NkBase::Bytes file;
+  if (m_Pixels.empty()) return file;
+  // SDL only reads the pixels.
+  const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_Pixels.data()), m_Width,
+                                                         m_Height, BYTES_PER_PIXEL * CHAR_BIT,
+                                                         m_Width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32),
+                      &SDL_FreeSurface);
+  SDL_RWops stream = AppendingTo(file);
+  if (!image || IMG_SavePNG_RW(image.get(), &stream, SDL_FALSE) != 0)
+    throw std::runtime_error(IMG_GetError());
+  return file;
 }
 
 }  // namespace NkHost

@@ -19,6 +19,9 @@ class Texture2D final : public Object {
   /// Takes the size and pixels of a PNG or JPEG file. Answers false for anything else, and stays as it was.
   bool LoadImage(NkBase::ByteView file);
 
+  /// The texture as a PNG file. Empty when it has no pixels.
+  NkBase::Bytes EncodeToPng() const;
+
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
   /// Red, green, blue and alpha, a byte each, in rows from the top.

@@ -6,14 +6,17 @@
 #include "GameMain/Scripts/Runtime/GameEntry.h"
 #include "NkLibs/Utils/AudioUtils.h"
 #include "host/engine/SceneObject.h"
+#include "host/engine/input/EventSystem.h"
 #include "host/framework/BaseComponent.h"
 #include "host/framework/EmptyComponents.h"
 #include "host/framework/EventComponent.h"
 #include "host/framework/SettingComponent.h"
 #include "host/framework/UIComponent.h"
 #include "host/framework/entity/EntityComponent.h"
+#include "host/framework/filesystem/FileSystemComponent.h"
 #include "host/framework/localization/LocalizationComponent.h"
 #include "host/framework/network/NetworkComponent.h"
+#include "host/framework/pool/ObjectPoolComponent.h"
 #include "host/framework/scene/SceneComponent.h"
 #include "host/framework/sound/SoundComponent.h"
 #include "host/framework/web/DownloadComponent.h"
@@ -54,6 +57,8 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<SettingComponent>();
   framework->AddComponent<ResourceManager>();
   framework->AddComponent<NkPlatform::ResourceComponent>();
+  framework->AddComponent<FileSystemComponent>();
+  framework->AddComponent<ObjectPoolComponent>();
   framework->AddComponent<NetworkComponent>();
   framework->AddComponent<WebRequestComponent>();
   framework->AddComponent<DownloadComponent>();
@@ -75,6 +80,8 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<SceneComponent>();
 
   framework->AddComponent<ProcedureComponent>(std::move(procedures));
+
+  framework->AddComponent<EventSystem>();
 }
 
 }  // namespace NkSample

@@ -12,7 +12,9 @@
 #include "host/framework/SettingComponent.h"
 #include "host/framework/UIComponent.h"
 #include "host/framework/entity/EntityComponent.h"
+#include "host/framework/filesystem/FileSystemComponent.h"
 #include "host/framework/network/NetworkComponent.h"
+#include "host/framework/pool/ObjectPoolComponent.h"
 #include "host/framework/scene/SceneComponent.h"
 #include "host/framework/sound/SoundComponent.h"
 #include "host/framework/web/DownloadComponent.h"
@@ -78,9 +80,11 @@ void GameModule::InitFrameWorkComponents() {
   Fill<DownloadComponent>();
   Fill<EntityComponent>();
   Fill<EventComponent>();
+  Fill<FileSystemComponent>();
   Fill<FsmComponent>();
   Fill<CustomLocalizationComponent>();
   Fill<NetworkComponent>();
+  Fill<ObjectPoolComponent>();
   Fill<ProcedureComponent>();
   Fill<ResourceComponent>();
   Fill<SceneComponent>();

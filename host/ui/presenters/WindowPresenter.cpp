@@ -71,10 +71,14 @@ class WindowPresenter::Screen {
   }
 
   /// Events count in points, of which a dense display has fewer than pixels.
-  Vector2 ToPixels(int x, int y) const {
+  float Density() const {
     int width = 1;
     SDL_GetWindowSize(m_Window.get(), &width, nullptr);
-    const float density = Size().x / static_cast<float>(width);
+    return Size().x / static_cast<float>(width);
+  }
+
+  Vector2 ToPixels(int x, int y) const {
+    const float density = Density();
     return {static_cast<float>(x) * density, static_cast<float>(y) * density};
   }
 
@@ -112,6 +116,7 @@ void WindowPresenter::OnUpdate() {
 void WindowPresenter::OnLateUpdate() { m_Screen->Show(DrawList::Of(Stage::Instance())); }
 
 void WindowPresenter::HandleEvent(const SDL_Event& event) {
+  m_Pointers.Report(event, m_Screen->Size(), m_Screen->Density());
   Stage& stage = Stage::Instance();
   switch (event.type) {
     case SDL_QUIT:

@@ -5,6 +5,7 @@
 
 #include "foundation/Delegate.h"
 #include "host/engine/Component.h"
+#include "host/ui/presenters/PointerFeed.h"
 
 union SDL_Event;
 
@@ -17,8 +18,8 @@ struct WindowSettings {
   NkBase::Action<> closeRequested;
 };
 
-/// Shows the stage in a resizable desktop window, and hands it the mouse. It never waits, and draws only in
-/// frames in which something has changed.
+/// Shows the stage in a resizable desktop window, and hands it the mouse, and the engine's input the mouse
+/// and the fingers. It never waits, and draws only in frames in which something has changed.
 class WindowPresenter final : public Component {
  public:
   /// Throws NotSupportedError when there is no display to open a window on. A video driver that shows nothing
@@ -35,6 +36,7 @@ class WindowPresenter final : public Component {
 
   NkBase::Action<> m_CloseRequested;
   std::unique_ptr<Screen> m_Screen;
+  PointerFeed m_Pointers;
 };
 
 }  // namespace NkHost

@@ -121,6 +121,26 @@ TEST_F(LaunchWindow, DrawsTheSplashWithItsScaleAndAlphaAndOnlyOnChange) {
   EXPECT_EQ(Bounds(lit).w, 0) << "it was drawn again";
 }
 
+TEST_F(LaunchWindow, FeedsTheMouseAndTheFingersToTheEnginesInput) {
+  const auto finger = [](Uint32 type, SDL_FingerID id) {
+    return SDL_Event{.tfinger = {.type = type, .touchId = 7, .fingerId = id, .x = 0.25f, .y = 0.25f}};
+  };
+  SDL_Event events[] = {
+      {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 10, .y = 40}},
+      {.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}},
+      finger(SDL_FINGERDOWN, 9001),
+      finger(SDL_FINGERDOWN, 55),
+      finger(SDL_FINGERUP, 9001)};
+  for (SDL_Event& event : events) SDL_PushEvent(&event);
+  Step(3);
+
+  const InputState& input = Engine::Input();
+  EXPECT_EQ(input.MousePosition(), (Vector2{10, 500}));
+  EXPECT_FALSE(input.IsMouseButtonHeld(0));
+  EXPECT_TRUE(input.IsMouseButtonHeld(1));
+  EXPECT_THAT(input.Touches(), ElementsAre(FieldsAre(1, Vector2{240, 405}, false)));
+}
+
 TEST_F(LaunchWindow, ClosingTellsTheApp) {
   SDL_Event quit{.type = SDL_QUIT};
   SDL_PushEvent(&quit);
