@@ -103,6 +103,13 @@ Bundle::Bundle(Key, std::shared_ptr<ByteStream> stream, std::size_t bufferSize)
   m_Stream->Seek(0);
 }
 
+std::vector<std::string> Bundle::Names() const {
+  std::vector<std::string> names;
+  names.reserve(m_Index.size());
+  for (const auto& [name, entry] : m_Index) names.push_back(name);
+  return names;
+}
+
 Bytes Bundle::Read(const std::string& name) {
   const auto entry = m_Index.find(name);
   if (entry == m_Index.end()) throw FormatError("The bundle does not hold '" + name + "'.");

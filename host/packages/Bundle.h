@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Bytes.h"
 #include "foundation/Task.h"
@@ -40,6 +41,9 @@ class Bundle {
                                    std::uint64_t offset = 0);
 
   Bundle(Key, std::shared_ptr<ByteStream> stream, std::size_t bufferSize);
+
+  /// In ordinal order.
+  std::vector<std::string> Names() const;
 
   /// Throws FormatError when there is no such entry, or the stream has lost it.
   NkBase::Bytes Read(const std::string& name);

@@ -3,6 +3,7 @@
 
 #include "host/engine/Files.h"
 #include "host/packages/BundleCheck.h"
+#include "host/packages/ImportAsset.h"
 #include "host/packages/Package.h"
 #include "host/packages/PackageError.h"
 
@@ -117,9 +118,7 @@ Bundle::Request Package::FetchIntoMemory(BundleInfo bundle) const {
 }
 
 Bytes Package::ReadProjectFile(const std::string& location) const {
-  auto file = ReadFile(m_Store->Options().projectFolder / location);
-  if (!file) throw PackageError(location, "There is no such file.");
-  return std::move(*file);
+  return ImportAsset(m_Store->Options().projectFolder, location);
 }
 
 BundleInfo Package::BundleOf(const std::string& location) const {

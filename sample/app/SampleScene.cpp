@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "GameMain/Scripts/Runtime/Extension/SpriteCollection/SpriteCollectionComponent.h"
+#include "GameMain/Scripts/Runtime/Extension/Texture/TextureSetComponent.h"
 #include "GameMain/Scripts/Runtime/Extension/Timer/TimerComponent.h"
 #include "GameMain/Scripts/Runtime/GameEntry.h"
 #include "NkLibs/Utils/AudioUtils.h"
@@ -63,6 +65,8 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<WebRequestComponent>();
   framework->AddComponent<DownloadComponent>();
   framework->AddComponent<NkGame::TimerComponent>();
+  framework->AddComponent<FrameworkExtensions::Texture::TextureSetComponent>();
+  framework->AddComponent<FrameworkExtensions::SpriteCollection::SpriteCollectionComponent>();
 
   framework->AddComponent<ConfigComponent>();
   framework->AddComponent<DataCenterComponent>();

@@ -6,6 +6,7 @@
 
 #include "host/engine/Files.h"
 #include "host/packages/Crypto.h"
+#include "host/packages/ImportAsset.h"
 #include "host/packages/PackageError.h"
 #include "host/packages/PackageNames.h"
 
@@ -68,7 +69,7 @@ BundleInfo WriteBundle(const std::string& folder, const std::vector<std::string>
   BundleInfo bundle = {.name = BundleName(folder)};
   std::map<std::string, NkBase::Bytes> entries;
   for (const std::string& location : locations) {
-    const NkBase::Bytes& content = entries[location] = ReadFile(options.input / location).value();
+    const NkBase::Bytes& content = entries[location] = ImportAsset(options.input, location);
     if (IsCode(location, content)) bundle.code[location] = Sha256::Of(content);
   }
   NkBase::Bytes plain = Bundle::Build(entries);

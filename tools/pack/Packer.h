@@ -33,7 +33,8 @@ struct PackOptions {
 /// Writes one version of a package as a server is to hold it: a bundle for each folder that has files, the
 /// signed manifest, and last of all the version files. The same input gives the same bytes.
 ///
-/// A native library, or a file that is called "*.dll.bytes", is marked as code.
+/// Each file goes through ImportAsset. A native library, or a file that is called "*.dll.bytes", is marked as
+/// code.
 NkHost::PackageManifest Pack(const PackOptions& options);
 
 }  // namespace NkPack

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "GameMain/Scripts/Runtime/Extension/SpriteCollection/SpriteCollectionComponent.h"
+#include "GameMain/Scripts/Runtime/Extension/Texture/TextureSetComponent.h"
 #include "GameMain/Scripts/Runtime/Extension/Timer/TimerComponent.h"
 #include "foundation/TypeName.h"
 #include "host/framework/BaseComponent.h"
@@ -94,6 +96,8 @@ void GameModule::InitFrameWorkComponents() {
   Fill<WebRequestComponent>();
   Fill<TimerComponent>();
   Fill<LogicComponent>();
+  Fill<TextureSetComponent>();
+  Fill<SpriteCollectionComponent>();
   Fill<DataCenterComponent>();
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <stdexcept>
 
 #include "GameMain/Scripts/Runtime/Extension/Widgets/DragHandler.h"
@@ -105,6 +104,12 @@ TEST_F(UIButtonSuperTest, ForgetsAFingerThatLeftWhileItWasDisabled) {
 }
 
 TEST_F(UIButtonSuperTest, ForwardsDragsAndPlaysTheSoundsThatItHasCellsFor) {
+  // A sound component that has no groups yet.
+  Object::Destroy(GameModule::Sound());
+  Add<SoundComponent>();
+  GameModule::Instance().Shutdown();
+  GameModule::InitFrameWorkComponents();
+
   button->onBeginDrag = Hear("begin");
   button->onDrag = Hear("drag");
   button->onEndDrag = Hear("end");
