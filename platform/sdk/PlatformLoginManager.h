@@ -33,6 +33,8 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
   static constexpr std::string_view PELL_OVERSEA = "pellOversea";
   static constexpr std::string_view WX = "wx";
   static constexpr std::string_view TAPTAP = "taptap";
+  /// The kind of channel assumed without an SDK; 1 is oversea.
+  static constexpr std::int32_t DEFAULT_CHANNEL = 1;
 
   /// The build's channel and development flag, read from the device on first use and again while empty.
   std::string Channel() const;
@@ -212,9 +214,6 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
   std::int32_t posId = 5;
 
  private:
-  /// The kind of channel assumed without an SDK; 1 is oversea.
-  static constexpr std::int32_t DEFAULT_CHANNEL = 1;
-
   void Init() override;
   void InitSDK(SdkCallback initDone);
 

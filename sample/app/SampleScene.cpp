@@ -54,7 +54,8 @@ void SampleScene::Build(ProcedureList procedures) {
 
   // Components start and update in this order, and are destroyed in the reverse.
   const Handle<SceneObject> framework = SceneObject::Create("Framework");
-  framework->AddComponent<BaseComponent>(BaseComponent::Settings{.logHelper = "LaunchLogHelper"});
+  framework->AddComponent<BaseComponent>(
+      BaseComponent::Settings{.logHelper = "LaunchLogHelper", .versionHelper = "LaunchVersionHelper"});
   framework->AddComponent<EventComponent>();
   framework->AddComponent<SettingComponent>();
   framework->AddComponent<ResourceManager>();

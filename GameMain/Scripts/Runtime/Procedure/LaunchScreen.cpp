@@ -1,0 +1,15 @@
+#include "GameMain/Scripts/Runtime/Procedure/LaunchScreen.h"
+
+#include <algorithm>
+
+#include "platform/sdk/PlatformLoginManager.h"
+
+namespace NkGame {
+
+std::string LaunchScreen::Megabytes(std::uint64_t bytes, float atLeast) {
+  return NkBase::Format("{0:f1}", std::max(static_cast<float>(bytes) / (1 << 20), atLeast));
+}
+
+void LaunchScreen::Quit() { Rv3::SDK::PlatformLoginManager::Instance().CloseApplication(); }
+
+}  // namespace NkGame

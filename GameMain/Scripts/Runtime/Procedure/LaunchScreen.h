@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "GameMain/Scripts/Runtime/GameModule.h"
+#include "GameMain/Scripts/Runtime/Loading/UILoadMgr.h"
+#include "GameMain/Scripts/Runtime/Procedure/LaunchText.h"
+#include "platform/localization/CustomLocalizationComponent.h"
+
+namespace NkGame {
+
+/// How the procedures speak to the player. `args` fill the text's placeholders.
+class LaunchScreen {
+ public:
+  /// Leaves the bar alone.
+  template <class... Args>
+  static void Show(LaunchText text, const Args&... args) {
+    UILoadMgr::Instance().SetProgress(Text(text, args...));
+  }
+
+  template <class... Args>
+  static void Show(double percent, LaunchText text, const Args&... args) {
+    UILoadMgr::Instance().SetProgress(percent, Text(text, args...));
+  }
+
+  template <class... Args>
+  static void Ask(LaunchText question, NkBase::Action<> confirm, NkBase::Action<> cancel,
+                  const Args&... args) {
+    UILoadMgr::Instance().ShowPop(Text(LaunchText::PopTitle), Text(question, args...),
+                                  Data::BtnStyleEnum::TWO, confirm, cancel);
+  }
+
+  /// Cancelling quits.
+  template <class... Args>
+  static void AskOrQuit(LaunchText question, NkBase::Action<> confirm, const Args&... args) {
+    Ask(question, confirm, &Quit, args...);
+  }
+
+  /// With one decimal, and no less than `atLeast`.
+  static std::string Megabytes(std::uint64_t bytes, float atLeast = 0);
+
+ private:
+  template <class... Args>
+  static std::string Text(LaunchText text, const Args&... args) {
+    return GameModule::Localization()->GetString(static_cast<std::int32_t>(text), args...);
+  }
+
+  static void Quit();
+};
+
+}  // namespace NkGame
