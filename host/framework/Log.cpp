@@ -22,7 +22,13 @@ void Log::SetHelper(std::shared_ptr<ILogHelper> helper) {
   s_Helper.swap(helper);
 }
 
+NkBase::SharedListenerList<void(std::string_view)>& Log::FatalLogged() {
+  static NkBase::SharedListenerList<void(std::string_view)> s_Listeners;
+  return s_Listeners;
+}
+
 void Log::Write(FrameworkLogLevel level, std::string_view message) {
+  if (level == FrameworkLogLevel::Fatal) FatalLogged()(message);
   if (const auto helper = Helper()) return helper->Log(level, message);
   if (level > FrameworkLogLevel::Warning) return EngineLog::Error(message);
   EngineLog::Write(level == FrameworkLogLevel::Warning ? LogChannel::Warning : LogChannel::Info, message);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/Format.h"
+#include "foundation/SharedListenerList.h"
 
 namespace NkHost {
 
@@ -23,6 +24,9 @@ class Log {
  public:
   /// Without a helper the lines go straight to the engine log.
   static void SetHelper(std::shared_ptr<ILogHelper> helper);
+
+  /// Told of each fatal line, on the thread that logs. The program goes on, so the app decides what follows.
+  static NkBase::SharedListenerList<void(std::string_view)>& FatalLogged();
 
   template <class... Args>
   static void Debug(std::string_view message, const Args&... args) {

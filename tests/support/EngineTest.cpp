@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "NkLibs/NkConst.h"
+#include "host/engine/Files.h"
 
 namespace NkTest {
 
@@ -10,6 +11,10 @@ using NkHost::LogChannel;
 
 std::filesystem::path SourceFolder() { return NK_SOURCE_FOLDER; }
 std::filesystem::path BuildFolder() { return NK_BUILD_FOLDER; }
+
+NkBase::Bytes ModuleImage(const std::string& target) {
+  return NkHost::ReadFile(BuildFolder() / "modules" / ("lib" + target + ".so")).value();
+}
 
 EngineTest::EngineTest()
     : app{.identifier = "com.example.game",

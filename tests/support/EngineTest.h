@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 std::filesystem::path SourceFolder();
 /// The build that the test belongs to.
 std::filesystem::path BuildFolder();
+/// The file of a module that was built with nk_add_module.
+NkBase::Bytes ModuleImage(const std::string& target);
 
 /// An engine on stepped time, with the sample's built-in resources, empty data folders and a recorded log.
 class EngineTest : public testing::Test {

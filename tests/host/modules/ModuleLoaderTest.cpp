@@ -1,7 +1,6 @@
 #include "host/modules/ModuleLoader.h"
 
 #define NK_LINKED_MODULE
-#include "host/engine/Files.h"
 #include "host/modules/ModuleExport.h"
 #include "tests/support/EngineTest.h"
 
@@ -11,12 +10,9 @@ namespace NkHost {
 namespace {
 
 using NkBase::Bytes;
+using NkTest::ModuleImage;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-Bytes Image(const std::string& module) {
-  return ReadFile(NkTest::BuildFolder() / "modules" / ("lib" + module + ".so")).value();
-}
 
 int Add(const CodeAssembly& assembly, int amount) {
   int total = 0;
@@ -25,7 +21,7 @@ int Add(const CodeAssembly& assembly, int amount) {
 }
 
 TEST(ModuleLoader, FindsTypesAndMethodsByNameAndChecksTheArguments) {
-  const CodeAssembly& counter = ModuleLoader::Load(Image("Counter"));
+  const CodeAssembly& counter = ModuleLoader::Load(ModuleImage("Counter"));
   EXPECT_EQ(Add(counter, 3), 3);
   EXPECT_EQ(counter.FindType("Counter"), nullptr);
   EXPECT_EQ(counter.FindType("Tools.Empty")->FindMethod("Add"), nullptr);
@@ -36,11 +32,11 @@ TEST(ModuleLoader, FindsTypesAndMethodsByNameAndChecksTheArguments) {
 }
 
 TEST(ModuleLoader, ALaterModuleUsesAnEarlierOneAndNeverAFileBesideIt) {
-  EXPECT_THAT([] { ModuleLoader::Load(Image("Doubler")); },
+  EXPECT_THAT([] { ModuleLoader::Load(ModuleImage("Doubler")); },
               ThrowsMessage<ModuleError>(HasSubstr("libCounter")));
 
-  const CodeAssembly& counter = ModuleLoader::Load(Image("Counter"));
-  const CodeAssembly& doubler = ModuleLoader::Load(Image("Doubler"));
+  const CodeAssembly& counter = ModuleLoader::Load(ModuleImage("Counter"));
+  const CodeAssembly& doubler = ModuleLoader::Load(ModuleImage("Doubler"));
   EXPECT_EQ(Add(counter, 1), 1);
   EXPECT_EQ(Add(doubler, 5), 11);
 
@@ -50,7 +46,7 @@ TEST(ModuleLoader, ALaterModuleUsesAnEarlierOneAndNeverAFileBesideIt) {
 }
 
 TEST(ModuleLoader, SaysWhyBytesAreNoModule) {
-  const Bytes whole = Image("Counter");
+  const Bytes whole = ModuleImage("Counter");
   ModuleLoader::Load(whole);
   const struct {
     Bytes image;
@@ -60,8 +56,8 @@ TEST(ModuleLoader, SaysWhyBytesAreNoModule) {
       {NkBase::ToBytes("MZ, and then some text"), "not a shared library"},
       {{whole.begin(), whole.begin() + 20}, "cut short"},
       {{whole.begin(), whole.begin() + 5000}, "cut short"},
-      {Image("Nameless"), "does not export NkModule"},
-      {Image("Newer"), "built for interface version"},
+      {ModuleImage("Nameless"), "does not export NkModule"},
+      {ModuleImage("Newer"), "built for interface version"},
   };
   for (const auto& each : cases) {
     EXPECT_THAT([&] { ModuleLoader::Load(each.image); }, ThrowsMessage<ModuleError>(HasSubstr(each.reason)));

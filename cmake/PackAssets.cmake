@@ -1,0 +1,11 @@
+# Runs the command PACK on the folder INPUT. Without a VERSION, a hash of the folder's content serves as one.
+if(VERSION STREQUAL "")
+  file(GLOB_RECURSE files RELATIVE ${INPUT} ${INPUT}/*)
+  foreach(file IN LISTS files)
+    file(SHA256 ${INPUT}/${file} hash)
+    string(APPEND listing "${file} ${hash}\n")
+  endforeach()
+  string(SHA256 hash "${listing}")
+  string(SUBSTRING ${hash} 0 10 VERSION)
+endif()
+execute_process(COMMAND ${PACK} --input ${INPUT} --version ${VERSION} COMMAND_ERROR_IS_FATAL ANY)

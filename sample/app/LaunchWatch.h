@@ -1,0 +1,46 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/engine/Component.h"
+#include "host/engine/EngineLog.h"
+#include "host/engine/FrameClock.h"
+#include "host/framework/ProcedureBase.h"
+
+namespace NkSample {
+
+/// Tells how the launch went, and quits when it is stuck: on a step that has logged a fatal line or an
+/// unhandled error and then not moved on. The game logic says that it runs by emitting GameStart on the hub.
+class LaunchWatch final : public NkHost::Component {
+ public:
+  /// Longer than any wait of the launch, which survives some faults.
+  static constexpr NkHost::Duration PATIENCE = std::chrono::seconds(3);
+
+  /// Why the game logic has not run. Nothing when it has.
+  std::optional<std::string> Failure() const;
+
+ private:
+  struct Fault {
+    std::string text;
+    std::optional<NkHost::Duration> giveUpAt;
+  };
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void OnProcedureEntered(const NkHost::ProcedureBase& procedure);
+  void OnGameStart() { m_GameStarted = true; }
+  void OnFault(std::string_view text);
+  void OnLine(NkHost::LogChannel channel, std::string_view text);
+
+  bool m_GameStarted = false;
+  std::string m_Step = "start-up";
+  mutable std::mutex m_FaultMutex;  // any thread may log
+  std::optional<Fault> m_Fault;     // the first of this step
+};
+
+}  // namespace NkSample

@@ -1,0 +1,333 @@
+#include "GameMain/Scripts/Runtime/Procedure/ProcedureStartGame.h"
+#include "NkLibs/NkConst.h"
+#include "host/engine/Files.h"
+#include "host/framework/BaseComponent.h"
+#include "host/modules/ModuleLoader.h"
+#include "platform/settings/SettingsUtils.h"
+#include "tests/support/LaunchTest.h"
+
+namespace NkTest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace NkHost;
+using NkGame::GameModule;
+using NkPlatform::SettingsUtils;
+using Services = NkSample::LocalServices;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+const std::string LOAD = "Launch Splash LaunchLoad 1024 1025";
+const std::string INIT = " InitPackage";
+const std::string VERSION = " UpdateVersion 1003";
+const std::string MANIFEST = " UpdateManifest 1017";
+const std::string COMPARE = " CreateDownloader 1006";
+const std::string DOWNLOAD = " ?1007 DownloadFile 1008";
+const std::string TIDY = " DownloadOver 1012 ClearCache 1004 1005 LoadAssembly";
+const std::string PLAY = " StartGame Game 1021";
+const std::string NO_NETWORK = " UpdateVersion 1002 ?1020";
+const std::string OFFLINE = NO_NETWORK + " InitResources 1016 Preload 1001 LoadAssembly";
+
+const std::string FROM_COMPARE = COMPARE + DOWNLOAD + TIDY + PLAY;
+const std::string TO_COMPARE = LOAD + INIT + VERSION + MANIFEST + COMPARE;
+const std::string TO_ASSEMBLY = TO_COMPARE + DOWNLOAD + TIDY;
+const std::vector<std::int32_t> ALL_STEPS = {1, 2, 3, 4, 5};
+const std::string QUIT = "the player quit";
+
+const Launch FIRST = {.answers = "y", .trace = TO_ASSEMBLY + PLAY, .steps = ALL_STEPS};
+
+std::size_t CachedBundles() {
+  const fs::directory_iterator bundles(Engine::App().persistentDataPath / "Packages/QEngine/Bundles");
+  return static_cast<std::size_t>(std::distance(bundles, {}));
+}
+
+void PublishPatch(LaunchTest& test) {
+  test.Publish("2", {{LaunchTest::LOGIC_ASSET, ModuleImage("Patched")}});
+}
+void GoOffline(LaunchTest&) { Engine::App().networkReachable = false; }
+void Restore(LaunchTest& test) { test.Restore(); }
+
+void ForceUpdate(LaunchTest& test) {
+  test.world->services.SetVersionRecord({.appVersion = "9.9.9", .appUpdateUrl = "https://store.example/new"});
+}
+
+/// Game logic that is part of the app, with hot update switched off.
+void Link(std::vector<CodeType> types) {
+  SettingsUtils::HotUpdateGlobalSettings().SetEnable(false);
+  ModuleLoader::Register({"GameLogic", std::move(types)});
+}
+
+void Enter(const ObjectArray&) {}
+void Raise(const ObjectArray&) {
+  EngineLog::Info("entered");
+  throw std::runtime_error("no luck");
+}
+
+struct Scenario {
+  std::string name;
+  std::vector<Launch> launches;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+std::vector<Scenario> Updates() {
+  return {
+      {"FirstLaunch",
+       {{.prepare =
+             [](LaunchTest& test) {
+               test.world->services.SetVersionRecord(
+                   {.packageVersion = "1", .cdnUrl = "https://other.invalid"});
+             },
+         .answers = "y",
+         .trace = FIRST.trace,
+         .steps = ALL_STEPS,
+         .check =
+             [](LaunchTest& test) {
+               EXPECT_THAT(test.LoggedErrors(), IsEmpty());
+               EXPECT_THAT(test.texts, Contains(StartsWith("1007 2 ")));
+               EXPECT_THAT(test.texts, Contains(StartsWith("1010 ")));
+               EXPECT_THAT(test.world->device.Android().TakeCalls(), Contains(HasSubstr("\"update\"")));
+               EXPECT_EQ(NkLibs::NkConst::CDN_URL, "https://other.invalid");
+               EXPECT_TRUE(test.StepUntil([] { return GameModule::Base()->Version().BuildId() == 4029; }));
+             }}}},
+      {"SecondLaunchDownloadsNothing",
+       {FIRST,
+        {.prepare = [](LaunchTest& test) { test.Withhold(".bundle"); },
+         .trace = TO_COMPARE + TIDY + PLAY,
+         .steps = {1, 2, 3, 5}}}},
+      {"UpdateFetchesTheChangedBundleAndRunsIt",
+       {FIRST,
+        {.prepare = PublishPatch,
+         .answers = "y",
+         .trace = FIRST.trace,
+         .steps = ALL_STEPS,
+         .check =
+             [](LaunchTest& test) {
+               EXPECT_THAT(test.texts, Contains(StartsWith("1007 1 ")));
+               EXPECT_THAT(test.Logged(), Contains("patched: 1 object with GameLogic").Times(1));
+               EXPECT_EQ(CachedBundles(), 2U);
+             }}}},
+      {"OfflinePlaysTheLastCompleteVersion",
+       {FIRST,
+        {.prepare = PublishPatch,
+         .answers = "n",
+         .trace = TO_COMPARE + " ?1007",
+         .steps = {1, 2, 3},
+         .failure = QUIT},
+        {.prepare = GoOffline,
+         .answers = "n",
+         .trace = LOAD + INIT + OFFLINE + PLAY,
+         .steps = {1, 2},
+         .check =
+             [](LaunchTest& test) {
+               EXPECT_THAT(test.texts, Contains("1001 100"));
+               EXPECT_THAT(test.Logged(), testing::Not(Contains(StartsWith("patched"))));
+             }}}},
+      {"OfflineWithNothingDownloaded",
+       {{.prepare = GoOffline,
+         .trace = LOAD + INIT + OFFLINE,
+         .steps = {1, 2},
+         .failure = "LoadAssetFailure"}}},
+      {"OfflineButTryAnyway",
+       {{.prepare = GoOffline,
+         .answers = "yy",
+         .trace = LOAD + INIT + NO_NETWORK + MANIFEST + FROM_COMPARE,
+         .steps = ALL_STEPS}}},
+      {"ForcedUpdateOpensTheStore",
+       {{.prepare = ForceUpdate,
+         .answers = "y",
+         .trace = LOAD + " ?1027",
+         .steps = {1},
+         .failure = QUIT,
+         .check =
+             [](LaunchTest& test) {
+               EXPECT_THAT(test.openedUrls, testing::ElementsAre("https://store.example/new"));
+             }}}},
+      {"RepeatedNoticeDoesNotSlipPastAForcedUpdate",
+       {{.prepare =
+             [](LaunchTest& test) {
+               ForceUpdate(test);
+               auto& sdk = test.world->device.Sdk();
+               sdk.Script("OnGetGameResUrls", {3, sdk.NoticeRecord()});
+             },
+         .trace = LOAD + " ?1027",
+         .steps = {1},
+         .failure = QUIT,
+         .check = [](LaunchTest& test) { EXPECT_THAT(test.openedUrls, IsEmpty()); }}}},
+      {"LateAnswersDoNotDisturbTheGame",
+       {{.prepare =
+             [](LaunchTest& test) {
+               GameModule::Procedure()->ProcedureEntered.Add(
+                   [&sdk = test.world->device.Sdk()](const ProcedureBase&) {
+                     if (!GameModule::Procedure()->IsIn<NkGame::ProcedureStartGame>()) return;
+                     sdk.Send("OnGetGameResUrls", sdk.NoticeRecord());
+                     sdk.Send("OnGetCollectRes", "");
+                   });
+             },
+         .answers = "y",
+         .trace = FIRST.trace,
+         .steps = ALL_STEPS}}},
+  };
+}
+
+/// Each failure pop-up, once with a retry that works and once with a quit.
+std::vector<Scenario> PopUps() {
+  const struct {
+    std::string name;
+    Launch::Hook harm, mend;
+    std::string earlierAnswers, toPopUp, afterRetry;
+    std::vector<std::int32_t> stepsOnQuit, stepsOnRetry = ALL_STEPS;
+  } failures[] = {
+      {"NoCollectRecord",
+       [](LaunchTest& test) { test.world->device.Sdk().Script("OnGetCollectRes", {""}); },
+       [](LaunchTest&) {},
+       "",
+       LOAD + " ?1026",
+       INIT + VERSION + MANIFEST + FROM_COMPARE,
+       {1}},
+      {"NoVersionRecord",
+       [](LaunchTest& test) {
+         test.world->services.SetFault(Services::Service::Version, Services::Fault::ServerError);
+       },
+       [](LaunchTest& test) {
+         test.world->services.SetFault(Services::Service::Version, Services::Fault::None);
+       },
+       "",
+       LOAD + " ?1026",
+       INIT + VERSION + MANIFEST + FROM_COMPARE,
+       {1}},
+      {"NoCacheFolder",
+       [](LaunchTest&) { ReplaceFile(Engine::App().persistentDataPath / "Packages", {}); },
+       [](LaunchTest&) { fs::remove(Engine::App().persistentDataPath / "Packages"); },
+       "",
+       LOAD + INIT + " 1013 ?1014",
+       " 1015" + VERSION + MANIFEST + FROM_COMPARE,
+       {1, 2}},
+      {"NoVersionFile",
+       [](LaunchTest& test) {
+         test.world->services.SetVersionRecord({});
+         test.Withhold(".version");
+       },
+       Restore,
+       "",
+       LOAD + INIT + VERSION + " ?1018",
+       MANIFEST + FROM_COMPARE,
+       {1, 2}},
+      {"NoManifest",
+       [](LaunchTest& test) { test.Withhold(".manifest"); },
+       Restore,
+       "",
+       LOAD + INIT + VERSION + MANIFEST + " ?1018",
+       " UpdateManifest" + FROM_COMPARE,
+       {1, 2}},
+      {"NoBundle",
+       [](LaunchTest& test) { test.Withhold(".bundle"); },
+       Restore,
+       "y",
+       TO_COMPARE + DOWNLOAD + " ?1009",
+       FROM_COMPARE,
+       {1, 2, 3, 4},
+       {1, 2, 3, 3, 4, 4, 5}},
+  };
+
+  std::vector<Scenario> scenarios;
+  for (const auto& each : failures) {
+    const Launch retry = {each.harm, each.earlierAnswers + "my", each.mend, each.toPopUp + each.afterRetry,
+                          each.stepsOnRetry};
+    const Launch quit = {each.harm, each.earlierAnswers + "n", nullptr, each.toPopUp, each.stepsOnQuit, QUIT};
+    scenarios.push_back({each.name + "Retry", {retry}});
+    scenarios.push_back({each.name + "Quit", {quit}});
+  }
+  return scenarios;
+}
+
+std::vector<Scenario> GameLogic() {
+  const auto after = [](std::string name, Launch::Hook prepare, const std::string& rest, std::string failure,
+                        Launch::Hook check = nullptr) {
+    return Scenario{std::move(name),
+                    {{prepare, "y", nullptr, TO_ASSEMBLY + rest, ALL_STEPS, std::move(failure), check}}};
+  };
+  return {
+      after(
+          "NotAModule",
+          [](LaunchTest& test) {
+            test.Publish("2", {{LaunchTest::LOGIC_ASSET, NkBase::ToBytes("text")}});
+          },
+          "", "not a shared library"),
+      after(
+          "NoLinkedAssembly", [](LaunchTest&) { SettingsUtils::HotUpdateGlobalSettings().SetEnable(false); },
+          "", "Main logic assembly missing. Enable"),
+      after(
+          "NoType",
+          [](LaunchTest&) {
+            Link({{"Game.GameApp", {{"Entrance", &Enter}}}});
+          },
+          "", "Main logic type 'GameApp' missing."),
+      after(
+          "NoEntrance",
+          [](LaunchTest&) {
+            Link({{"GameApp", {}}});
+          },
+          "", "Main logic entry method 'Entrance' missing."),
+      after(
+          "NoStart",
+          [](LaunchTest&) {
+            Link({{"GameApp", {{"Entrance", &Enter}}}});
+          },
+          PLAY, "Main logic entry method 'StartGameLogic' missing."),
+      after(
+          "EntranceRaisesOnce",
+          [](LaunchTest&) {
+            Link({{"GameApp", {{"Entrance", &Raise}}}});
+          },
+          "", "no luck", [](LaunchTest& test) { EXPECT_THAT(test.Logged(), Contains("entered").Times(1)); }),
+      after(
+          "NoGameServer", [](LaunchTest&) { NkLibs::NkConst::SERVER_URL = "127.0.0.1:1"; }, PLAY,
+          "out of reach"),
+      after(
+          "SimulatedPlayModeLoadsNothing",
+          [](LaunchTest&) {
+            GameModule::Resource()->PlayMode = PackagePlayMode::Simulated;
+            ModuleLoader::Load(ModuleImage("Counter"));
+            ModuleLoader::Load(ModuleImage("Patched"));
+          },
+          PLAY, "",
+          [](LaunchTest& test) {
+            EXPECT_THAT(test.Logged(), Contains("patched: 1 object with GameLogic"));
+            EXPECT_EQ(ModuleLoader::Assemblies().size(), 2U);
+          }),
+      after(
+          "GoesOnWithoutWhatItCanDoWithout",
+          [](LaunchTest& test) {
+            SettingsUtils::SetAOTMetaAssemblies({"Meta.dll", "Lost.dll"});
+            SettingsUtils::SetHotUpdateAssemblies({"Counter.dll", "GameLogic.dll", "Lost.dll"});
+            const std::string code = "Assets/GameMain/AssetsHotfix/Assembly/";
+            test.Publish(
+                "2", {{code + "Meta.dll.bytes", NkBase::ToBytes("metadata")},
+                      {code + "Counter.dll.bytes", ModuleImage("Counter")},
+                      {LaunchTest::LOGIC_ASSET, ModuleImage("Patched")},
+                      {SettingsUtils::FrameworkGlobalSettings().VersionFilePath(), NkBase::ToBytes("{")}});
+          },
+          PLAY, "",
+          [](LaunchTest& test) {
+            EXPECT_THAT(test.Logged(), Contains("patched: 1 object with Counter GameLogic"));
+            EXPECT_EQ(ModuleLoader::LoadMetadata(NkBase::AsBytes("metadata"), MetadataMode::SuperSet),
+                      MetadataResult::AlreadyLoaded);
+            EXPECT_EQ(GameModule::Base()->Version().InternalGameVersion(), "0.0.0");
+          }),
+  };
+}
+
+class Launches : public LaunchTest, public testing::WithParamInterface<Scenario> {};
+
+TEST_P(Launches, GoAsTheTableSays) { Play(GetParam().launches); }
+
+INSTANTIATE_TEST_SUITE_P(Updates, Launches, testing::ValuesIn(Updates()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(PopUps, Launches, testing::ValuesIn(PopUps()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(GameLogic, Launches, testing::ValuesIn(GameLogic()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace NkTest
