@@ -11,7 +11,8 @@
 
 namespace NkHost {
 
-/// The files that are built into the app. A resource's path is that of its file without the extension.
+/// The files that are built into the app. A resource's path is that of its file without the extension, so no
+/// two files of a folder may differ in that alone.
 class BuiltInResources {
  public:
   explicit BuiltInResources(std::filesystem::path folder) : m_Folder(std::move(folder)) {}

@@ -6,8 +6,14 @@
 namespace NkHost {
 namespace {
 
-/// Leaves the routine's error to a task that nobody keeps, so that it is logged when it happens.
-NkBase::Task<> ReportFailure(NkBase::Task<> routine) { co_await routine; }
+/// A task that is kept would report its error only once it is dropped.
+NkBase::Task<> ReportFailure(NkBase::Task<> routine) {
+  try {
+    co_await routine;
+  } catch (...) {
+    EngineLog::Exception(std::current_exception());
+  }
+}
 
 }  // namespace
 
@@ -18,7 +24,8 @@ void Component::SetEnabled(bool enabled) {
 void Component::StartRoutine(NkBase::Task<> routine) {
   std::erase_if(m_Routines, [](const NkBase::Task<>& kept) { return kept.IsDone(); });
   m_Routines.push_back(routine);
-  ReportFailure(std::move(routine)).Forget();
+  // Kept as well, or it would wait for an abandoned routine until shutdown.
+  m_Routines.push_back(ReportFailure(std::move(routine)));
 }
 
 void Component::Teardown() {
@@ -31,7 +38,8 @@ void Component::Teardown() {
 Component::~Component() { AbandonRoutines(); }
 
 void Component::AbandonRoutines() {
-  for (const NkBase::Task<>& routine : m_Routines) routine.Abandon();
+  // A copy, as the destructors of a routine's locals may start another.
+  for (const NkBase::Task<>& routine : std::vector(m_Routines)) routine.Abandon();
 }
 
 }  // namespace NkHost

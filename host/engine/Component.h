@@ -23,6 +23,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
 
   /// Keeps a coroutine that is to end with this component: if it is still waiting then, it is destroyed.
+  /// The coroutine that it awaits is not, so one that uses this component must be kept here too. An error is
+  /// logged when it happens.
   void StartRoutine(NkBase::Task<> routine);
 
  protected:

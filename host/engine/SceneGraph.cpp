@@ -34,7 +34,7 @@ Object& SceneGraph::Adopt(std::unique_ptr<Object> object) {
 }
 
 void SceneGraph::Retire(const Object& object) {
-  m_Retired.push_back(std::move(m_Objects.extract(object.InstanceId()).mapped()));
+  if (auto owned = m_Objects.extract(object.InstanceId())) m_Retired.push_back(std::move(owned.mapped()));
 }
 
 void SceneGraph::Schedule(Component& component) { m_Components.emplace_back(&component); }

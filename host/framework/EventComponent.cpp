@@ -22,4 +22,9 @@ void EventComponent::OnUpdate() {
   }
 }
 
+// The lists themselves stay, as one of them may be notifying.
+void EventComponent::OnDestroy() {
+  for (const auto& [id, subscribers] : m_Subscribers) subscribers->Clear();
+}
+
 }  // namespace NkHost

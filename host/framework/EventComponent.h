@@ -14,7 +14,8 @@
 
 namespace NkHost {
 
-/// Carries the framework's events to their handlers, on the main thread.
+/// Carries the framework's events to their handlers, on the main thread. Once it is destroyed, even by a
+/// handler, no other handler runs.
 class EventComponent final : public FrameworkComponent {
  public:
   /// Handlers run in the order they subscribed. Subscribing one twice is a FrameworkError.
@@ -39,6 +40,7 @@ class EventComponent final : public FrameworkComponent {
   struct Subscribers {
     virtual ~Subscribers() = default;
     virtual void Notify(const GameEventArgs& event) const = 0;
+    virtual void Clear() = 0;
   };
 
   template <class E>
@@ -48,6 +50,7 @@ class EventComponent final : public FrameworkComponent {
         if (Has(handler)) EngineLog::Guard([&] { handler(static_cast<const E&>(event)); });
       }
     }
+    void Clear() override { handlers.clear(); }
     bool Has(const NkBase::Action<E>& handler) const {
       return std::find(handlers.begin(), handlers.end(), handler) != handlers.end();
     }
@@ -63,6 +66,7 @@ class EventComponent final : public FrameworkComponent {
   }
 
   void OnUpdate() override;
+  void OnDestroy() override;
 
   std::unordered_map<int, std::unique_ptr<Subscribers>> m_Subscribers;
   std::mutex m_QueueMutex;

@@ -19,7 +19,8 @@ class FrameworkComponent : public Component {
   }
 
  protected:
-  /// Registers the component, so an override calls this first. A second one of a type is logged and ignored.
+  /// Registers the component, so an override calls this first. A second one of a type is logged, and not
+  /// registered.
   void OnCreate() override;
 };
 

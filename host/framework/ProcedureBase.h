@@ -24,6 +24,7 @@ class ProcedureBase {
   virtual void OnEnter() {}
   /// Every frame after the one in which it was entered, with that frame's game time and real time.
   virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
+  /// Once for each OnEnter.
   virtual void OnLeave(bool /*isShutdown*/) {}
   /// Once at shutdown, if OnInit has run.
   virtual void OnDestroy() {}

@@ -46,7 +46,8 @@ void ProcedureComponent::OnUpdate() {
 }
 
 void ProcedureComponent::OnDestroy() {
-  if (ProcedureBase* last = std::exchange(m_Current, nullptr)) EngineLog::Guard([&] { last->OnLeave(true); });
+  ProcedureBase* last = std::exchange(m_Current, nullptr);
+  if (m_Entered) EngineLog::Guard([&] { last->OnLeave(true); });
   for (std::size_t i = 0; i < m_Initialized; ++i) EngineLog::Guard([&] { m_Procedures[i]->OnDestroy(); });
 }
 
@@ -67,12 +68,15 @@ void ProcedureComponent::RequestChange(const ProcedureBase& sender, std::type_in
 
 void ProcedureComponent::ApplyChanges() {
   while (m_Next) {
-    if (m_Current) RunHook([&] { m_Current->OnLeave(false); });
+    if (std::exchange(m_Entered, false)) RunHook([&] { m_Current->OnLeave(false); });
     if (IsBeingDestroyed()) return;
     m_Current = std::exchange(m_Next, nullptr);
     m_EnteredInFrame = Engine::Clock().FrameCount();
     RunHook([&] { ProcedureEntered(*m_Current); });
-    RunHook([&] { m_Current->OnEnter(); });
+    RunHook([&] {
+      m_Entered = true;
+      m_Current->OnEnter();
+    });
   }
 }
 

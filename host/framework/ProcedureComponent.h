@@ -54,6 +54,7 @@ class ProcedureComponent final : public FrameworkComponent {
   ProcedureBase* m_Next = nullptr;
   std::size_t m_Initialized = 0;  // how many have had their OnInit
   std::int64_t m_EnteredInFrame = 0;
+  bool m_Entered = false;  // the current procedure has had its OnEnter, and not yet its OnLeave
   bool m_InHook = false;
 };
 

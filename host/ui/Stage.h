@@ -23,6 +23,7 @@ class Stage final : public Component {
   /// Covers the screen, and is no smaller than the design size either way.
   Panel& Root() const { return *m_Root; }
 
+  /// Throws std::invalid_argument unless both sides are positive.
   void SetDesignSize(Vector2 size);
   /// In pixels. Until it is set, the screen has the design size.
   void SetScreenSize(Vector2 size);

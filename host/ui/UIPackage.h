@@ -36,7 +36,8 @@ class UIPackage {
   /// The same for a file that came from elsewhere. The path is for the error message.
   static void AddText(std::string_view path, std::string_view text);
 
-  /// A new widget without a parent; empty when there is no such item. Throws FormatError for a malformed one.
+  /// A new widget without a parent; empty when there is no such item. Throws FormatError for a malformed one;
+  /// what OnConstructed throws for one that lacks a child reaches the caller.
   static Handle<Panel> Create(std::string_view package, std::string_view item);
 
   /// From now on the item of that URL is created as a T.

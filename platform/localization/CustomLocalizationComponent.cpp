@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/ui/UIPackage.h"
+#include "platform/settings/IsInt32.h"
 #include "platform/settings/SettingsUtils.h"
 
 namespace NkPlatform {
@@ -19,7 +20,9 @@ std::unordered_map<std::int32_t, TBLanguageLaunchConfig> ReadTable(const std::st
 
   std::unordered_map<std::int32_t, TBLanguageLaunchConfig> table;
   for (const nlohmann::json& row : rows) {
-    const TBLanguageLaunchConfig config{row.at("key").get<std::int32_t>(), row.value("text", "")};
+    const nlohmann::json& key = row.at("key");
+    if (!IsInt32(key)) throw NkBase::FormatError(key.dump() + " is no key.");
+    const TBLanguageLaunchConfig config{key.get<std::int32_t>(), row.value("text", "")};
     table.try_emplace(config.key, config);
   }
   return table;

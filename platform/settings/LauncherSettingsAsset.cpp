@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Format.h"
+#include "platform/settings/IsInt32.h"
 
 namespace NkPlatform {
 namespace {
@@ -29,7 +30,7 @@ void Read(const Json& json, const std::string& path, T& value) {
     Require(member.has_value(), path);
     value = *member;
   } else if constexpr (std::same_as<T, std::int32_t>) {
-    Require(json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()), path);
+    Require(IsInt32(json), path);
     json.get_to(value);
   } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
     Require(json.type() == Json(value).type(), path);

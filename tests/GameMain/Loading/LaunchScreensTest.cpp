@@ -1,12 +1,14 @@
 #include <array>
 #include <set>
 
-#include "GameMain/Scripts/Runtime/Loading/ProgressBarView.h"
+#include "GameMain/Scripts/Runtime/Loading/LaunchForm.h"
+#include "NkLibs/NkVersion.h"
 #include "host/engine/Files.h"
 #include "host/engine/Sprite.h"
 #include "host/ui/ProgressStatus.h"
 #include "host/ui/Prompt.h"
 #include "host/ui/UIPackage.h"
+#include "platform/sdk/PlatformLoginManager.h"
 #include "tests/GameMain/Loading/LaunchScreensFixture.h"
 
 namespace NkTest {
@@ -32,6 +34,19 @@ TEST_F(LaunchScreens, TheBarMovesForHalfASecondAndItsLabelIsRoundedDown) {
   }
   Step();
   EXPECT_EQ(bar->m_value->text, "100%");
+}
+
+TEST_F(LaunchScreens, TheWindowShowsTheVersionAndTheChannelsNotice) {
+  const auto viewIn = [&](std::string_view channel) {
+    Rv3::SDK::PlatformLoginManager::Instance().SetChannel(channel);
+    Object::Create<NkGame::LaunchForm>()->Show();
+    return Shown(WidgetRole::Progress)->Parent().As<GameUI::Launch::LaunchMainView>();
+  };
+  const auto usual = viewIn("dev");
+  EXPECT_EQ(usual->m_version->text,
+            std::string(NkLibs::NkVersion::Version) + "." + std::to_string(NkLibs::NkVersion::BuildId));
+  EXPECT_EQ(viewIn("wx")->m_icp->text, usual->m_icp->text);
+  EXPECT_NE(viewIn("taptap")->m_icp->text, usual->m_icp->text);
 }
 
 TEST_F(LaunchScreens, ANewTextLetsTheBarArriveAndShowingAgainEmptiesIt) {

@@ -17,7 +17,7 @@ using namespace testing;
 class LaunchWindow : public LaunchScreensFixture {
  protected:
   LaunchWindow() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     Add<WindowPresenter>(WindowSettings{.width = 960, .height = 540, .closeRequested = [this] { ++closes; }});

@@ -80,6 +80,21 @@ TEST_F(EngineTest, AnObjectMayDestroyItselfAndItsChildrenInMidFrame) {
   EXPECT_EQ(Engine::Scene().Roots(), std::vector{other->Owner()});
 }
 
+TEST_F(EngineTest, ARoutinesErrorIsLoggedOnceAndNothingWaitsForItAfterItsComponent) {
+  const Handle<Probe> probe = Add<Probe>("a");
+  NkBase::TaskSource<> early, late;
+  probe->StartRoutine(early.GetTask());
+  probe->StartRoutine(late.GetTask());
+  early.SetError(std::runtime_error("early"));
+  EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("early")));
+
+  Object::Destroy(probe);
+  Step();
+  late.SetError(std::runtime_error("late"));
+  EXPECT_THROW(late.GetTask().Result(), std::runtime_error);
+  EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("early")));
+}
+
 TEST_F(EngineTest, AMessageThatNobodyTakesIsLoggedWithoutItsPayload) {
   Add<Probe>("a");
   Engine::Scene().SendMessage("Test", "Other", "secret");

@@ -55,6 +55,17 @@ TEST_F(EventComponentTest, AHandlerMayFailOrUnsubscribeAnother) {
   EXPECT_THAT(Logged(), ElementsAre(HasSubstr("first"), "third"));
 }
 
+TEST_F(EventComponentTest, NoHandlerRunsOnceAHandlerHasDestroyedIt) {
+  const Handle<EventComponent> events = Add<EventComponent>();
+  events->Subscribe<Ping>([&](const Ping&) { Object::Destroy(events); });
+  events->Subscribe<Ping>([](const Ping&) { EngineLog::Info("too late"); });
+  events->Fire(nullptr, Ping::Create(1));
+  events->Fire(nullptr, Ping::Create(2));
+  Step();
+  EXPECT_THAT(Logged(), ElementsAre());
+  EXPECT_EQ(ReferencePool::InUseCount(typeid(Ping)), 0u);
+}
+
 TEST(ReferencePool, ARecordReleasedTwiceIsHandedOutOnce) {
   const auto ping = Ping::Create(7);
   ReferencePool::Release(ping);

@@ -141,5 +141,12 @@ TEST_F(Procedures, EndForGoodWhenAHookShutsTheFrameworkDown) {
   EXPECT_TRUE(Engine::IsQuitting());
 }
 
+TEST_F(Procedures, AreLeftOnceWhenLeavingShutsTheFrameworkDown) {
+  EnterA();
+  script.actions["leave A"] = [&] { base->Shutdown(); };
+  a->ChangeState<B>();
+  EXPECT_THAT(TakeTrace(), ElementsAre("destroy A", "destroy B", "leave A"));
+}
+
 }  // namespace
 }  // namespace NkTest

@@ -65,6 +65,7 @@ TEST_F(LauncherSettings, ReportAMissingOrMalformedAssetAndTryAgain) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("m_UIWidth": "wide")", "m_UIWidth"},
       {R"("m_UIWidth": 4294967296)", "m_UIWidth"},
+      {R"("m_UIWidth": 18446744073709551615)", "m_UIWidth"},
       {R"("m_AppStage": "Gold")", "m_AppStage"},
       {R"("m_ServerChannelInfos": [{"ChannelName": 7}])", "m_ServerChannelInfos.ChannelName"},
       {"not JSON", "'LauncherSettings'"}};
@@ -181,7 +182,8 @@ TEST_F(LaunchTexts, GiveWayToTheGameLogic) {
 
 TEST_F(LaunchTexts, AreEmptyAfterOneErrorWhenTheTableIsUnusable) {
   for (const char* table :
-       {static_cast<const char*>(nullptr), "[", "{}", R"([{"key": 1, "text": "a"}, {"key": "b"}])"}) {
+       {static_cast<const char*>(nullptr), "[", "{}", R"([{"key": 1, "text": "a"}, {"key": "b"}])",
+        R"([{"key": 4294967297, "text": "a"}])", R"([{"key": 1e30, "text": "a"}])"}) {
     SettingsUtils::lanCode = "cn";
     texts->SetLanguage(SystemLanguage::Chinese);
     if (table) Ship("en/tblanguagelaunch", table);
