@@ -50,16 +50,19 @@ void InlandAdReward::ShowRewardVideoAd(NkBase::Action<ADState> action, std::int3
   if (!isInitSdk) return NkHost::Log::Error("[SDK]{0} 广告SDK没有初始化成功就请求广告", TAG);
 
   IInlandAdSdk& sdk = Device::InlandAds();
+  // Turned away before its goods can replace those of the request that waits.
+  if (isLoadReward && !sdk.IsRewardedVideoReady(adId)) {
+    if (action) action(ADState::LOAD_FAIL);
+    return;
+  }
+
   IInlandAdSdk::Values info;
   if (goodsId >= 1) info["CUSTOM_DATA"] = std::to_string(goodsId);
   sdk.SetCustomAdInfo(adId, info);
   sdk.EnterAdScenario(adId, SCENE_ID);
 
   if (sdk.IsRewardedVideoReady(adId)) return ShowReward(std::move(action));
-  if (std::exchange(isLoadReward, true)) {
-    if (action) action(ADState::LOAD_FAIL);
-    return;
-  }
+  isLoadReward = true;
   LoadReward([this, action](bool loaded) {
     isLoadReward = false;
     if (loaded) {
@@ -83,7 +86,7 @@ void InlandAdReward::LoadReward(NkBase::Action<bool> callback) {
 }
 
 void InlandAdReward::ShowReward(NkBase::Action<ADState> action) {
-  showRewardVideoDone.Await(std::move(action));
+  if (!showRewardVideoDone.TryAwait(std::move(action))) return;
   Device::InlandAds().ShowRewardedVideo(adId, SCENE_ID);
 }
 

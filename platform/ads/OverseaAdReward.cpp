@@ -81,7 +81,7 @@ void OverseaAdReward::LoadRewardedAd(NkBase::Action<bool> callback) {
 }
 
 void OverseaAdReward::ShowRewarded(NkBase::Action<ADState> action, std::int32_t goodsId) {
-  showRewardVideoDone.Await(std::move(action));
+  if (!showRewardVideoDone.TryAwait(std::move(action))) return;
   const auto customData = goodsId >= 1 ? std::optional(std::to_string(goodsId)) : std::nullopt;
   Device::OverseaAds().ShowRewardedAd(adId, std::nullopt, customData);
 }

@@ -13,7 +13,16 @@ namespace Rv3::SDK {
 /// closes. That close is not the next ad's.
 class PendingAd {
  public:
-  void Await(NkBase::Action<ADState> action) { m_Caller = std::move(action); }
+  /// Says whether the caller's ad may be shown. While an earlier caller still waits it may not, and this one
+  /// is told FAIL: taking the earlier one's place would take their reward.
+  [[nodiscard]] bool TryAwait(NkBase::Action<ADState> action) {
+    if (m_Caller) {
+      if (action) action(ADState::FAIL);
+      return false;
+    }
+    m_Caller = std::move(action);
+    return true;
+  }
 
   void OnRewarded() {
     if (!m_Caller || m_RewardedAdIsOpen) return;

@@ -75,6 +75,19 @@ TEST_P(AdsOfChannel, AnOutcomeMayAskForTheNextAd) {
   EXPECT_THAT(states, ElementsAre(ADState::FINISH, ADState::FINISH));
 }
 
+TEST_P(AdsOfChannel, ASecondRequestDoesNotTakeTheRewardOfTheAdOnScreen) {
+  Start();
+  std::vector<ADState> second;
+  network.adReady = true;
+  Show(Into(states));
+  network.adReady = true;
+  Show(Into(second));
+  Settle();
+  EXPECT_THAT(states, ElementsAre(ADState::FINISH));
+  EXPECT_THAT(second, ElementsAre(ADState::FAIL));
+  EXPECT_THAT(network.TakeCalls(), Contains(StartsWith("Show ")).Times(1));
+}
+
 TEST_P(AdsOfChannel, RefusesRequestsAfterAFailedInitialisation) {
   network.initSucceeds = false;
   Start();
@@ -126,15 +139,15 @@ TEST_F(Ads, InlandLoadsOnRequestAndTurnsASecondOneAway) {
   bridge.AdReward()->InitSDK({"user", "30"});
   Settle();
   Show(Into(states), 12);
-  Show(Into(states));
+  Show(Into(states), 7);
   Settle();
 
   const std::string unit = "5E8A0C2F6B4D9173E8C0A4F2B6D1973C", scene = unit + " sceneId";
-  EXPECT_THAT(device->InlandAds().TakeCalls(),
-              ElementsAre("User segment_id=1571 user_age=30 user_id=user",
-                          "Initialize 6B2F8E0D4C7A193E5D0B8F2C7A4E6190", "AutoExpiry off", "CheckExpiry",
-                          "Info " + unit + " CUSTOM_DATA=12", "Enter " + scene, "Load " + unit,
-                          "Info " + unit, "Enter " + scene, "Show " + scene));
+  EXPECT_THAT(
+      device->InlandAds().TakeCalls(),
+      ElementsAre("User segment_id=1571 user_age=30 user_id=user",
+                  "Initialize 6B2F8E0D4C7A193E5D0B8F2C7A4E6190", "AutoExpiry off", "CheckExpiry",
+                  "Info " + unit + " CUSTOM_DATA=12", "Enter " + scene, "Load " + unit, "Show " + scene));
   EXPECT_THAT(states, ElementsAre(ADState::LOAD_FAIL, ADState::FINISH));
 }
 
