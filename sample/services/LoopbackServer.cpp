@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include <httplib.h>
+#include <netinet/tcp.h>
 
 namespace NkSample {
 namespace {
 
 constexpr std::size_t THREAD_COUNT = 12;  // a launch downloads ten files at a time
+constexpr int REQUEST_WAIT_SECONDS = 30;
 
 }  // namespace
 
@@ -24,6 +26,10 @@ LoopbackServer::LoopbackServer(const NkBase::Action<httplib::Server&>& addRoutes
   m_Server->set_socket_options(nullptr);
   if (port < 0) throw std::runtime_error("No loopback port is free.");
   listen(listening, SOMAXCONN);  // the library's backlog of five makes the sixth client wait a second
+
+  // The engine connects in one frame and sends in the next. If it quits in between, a thread that had
+  // accepted the connection would hold up stopping for seconds.
+  setsockopt(listening, IPPROTO_TCP, TCP_DEFER_ACCEPT, &REQUEST_WAIT_SECONDS, sizeof REQUEST_WAIT_SECONDS);
 
   m_Url = "http://127.0.0.1:" + std::to_string(port);
   m_Listener = std::thread([this] { m_Server->listen_after_bind(); });
