@@ -39,6 +39,7 @@ class PellAccountAgent : public AccountAgent {
 
   /// Calls no SDK. The game logic reports the outcome, and each failure asks for the change again.
   void ChangeSDKServer(SdkCallback action) override;
+  /// An unreadable record throws, and the caller of ChangeSDKServer goes on waiting.
   void OnChangeSDKServer(const std::string& jsonData) override;
   void OnChangeSDKServerSucc(const std::string& jsonData) override;
   void OnChangeSDKServerFail() override;

@@ -7,8 +7,8 @@
 
 namespace Rv3::SDK {
 
-/// Has no SDK to ask, so it makes the addresses from NkConst::SERVER_URL and answers at once. No channel
-/// makes it.
+/// Has no SDK to ask, so it makes the addresses from NkConst::SERVER_URL and answers at once. It has no
+/// routine host either, so its version and gate list requests are a NullReferenceError. No channel makes it.
 class WEBGLAccountAgent final : public AccountAgent {
  public:
   using AccountAgent::AccountAgent;

@@ -74,7 +74,8 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
   // The launch.
 
   /// Counts a launch and starts the SDK, then reports launch step 1. `initDone` gets "MAC-UUID"; or nothing,
-  /// and at once, when there is no SDK or it has initialised before.
+  /// and at once, when there is no SDK or it has initialised before. It is never called if the oversea SDK
+  /// fails to start.
   void Initialize(SdkCallback initDone);
   /// True without an agent.
   bool IsInitilized() const { return !mAccountAgent || mAccountAgent->IsInitilized(); }
@@ -132,7 +133,8 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
 
   // The account.
 
-  /// Reports launch step 6, also without an agent.
+  /// Reports launch step 6, also without an agent. `loginDone` runs at every login from now on, but is
+  /// dropped when the SDK registers a new account. See PellAccountAgent.
   void Login(NkBase::Action<> loginDone);
   void SwitchAccount(NkBase::Action<> done) { Forward(&Agent::SwitchAccount, std::move(done)); }
   std::string Token() const { return mAccountAgent ? mAccountAgent->Token() : ""; }

@@ -41,6 +41,13 @@ void SimulatedAndroid::Object::AddMethod(std::string name, AndroidValue result) 
   methods[std::move(name)] = [given = std::move(result)](Arguments) { return given; };
 }
 
+SimulatedAndroid::~SimulatedAndroid() {
+  for (const std::shared_ptr<Object>& object : m_Objects) {
+    object->fields.clear();
+    object->methods.clear();
+  }
+}
+
 std::shared_ptr<NkHost::IAndroidReference> SimulatedAndroid::OpenClass(std::string_view name) {
   const auto found = m_Classes.find(name);
   if (found == m_Classes.end()) throw InteropError(Format("The app has no class '{0}'.", name));
@@ -54,7 +61,7 @@ SimulatedAndroid::Object& SimulatedAndroid::Class(std::string_view name) {
 }
 
 std::shared_ptr<SimulatedAndroid::Object> SimulatedAndroid::NewObject(std::string name) {
-  return std::make_shared<Object>(*this, std::move(name));
+  return m_Objects.emplace_back(std::make_shared<Object>(*this, std::move(name)));
 }
 
 }  // namespace NkSample

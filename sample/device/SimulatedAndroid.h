@@ -42,6 +42,16 @@ class SimulatedAndroid final : public NkHost::IAndroidRuntime {
   SimulatedAndroid() = default;
   SimulatedAndroid(const SimulatedAndroid&) = delete;
   SimulatedAndroid& operator=(const SimulatedAndroid&) = delete;
+  /// The app may keep its handles for longer. They are left without members, so using one is an InteropError.
+  ~SimulatedAndroid() override;
+
+  /// For a method to read what it is given. One that is missing or of another kind is an InteropError.
+  template <class T>
+  static const T& Argument(Arguments args, std::size_t index) {
+    const T* value = index < args.size() ? std::get_if<T>(&args[index]) : nullptr;
+    if (!value) throw NkHost::InteropError("There is no method with these arguments.");
+    return *value;
+  }
 
   std::shared_ptr<NkHost::IAndroidReference> OpenClass(std::string_view name) override;
 
@@ -54,6 +64,7 @@ class SimulatedAndroid final : public NkHost::IAndroidRuntime {
 
  private:
   std::map<std::string, std::shared_ptr<Object>, std::less<>> m_Classes;
+  std::vector<std::shared_ptr<Object>> m_Objects;  // the classes too
   std::vector<std::string> m_Calls;
 };
 

@@ -56,7 +56,7 @@ void SimulatedDevice::AddProcessClasses() {
     return static_cast<std::int64_t>(std::filesystem::space(Engine::App().persistentDataPath).available);
   };
   utility.methods["OpenApplicationURL"] = [](SimulatedAndroid::Arguments args) -> AndroidValue {
-    Engine::OpenUrl(std::get<std::string>(args.back()));
+    Engine::OpenUrl(SimulatedAndroid::Argument<std::string>(args, 1));
     return true;
   };
 }

@@ -16,13 +16,6 @@ namespace {
 
 JsonValue Success() { return JsonValue::Object({{"success", true}, {"message", "ok"}}); }
 
-template <class T>
-const T& Argument(Arguments args, std::size_t index) {
-  const T* value = index < args.size() ? std::get_if<T>(&args[index]) : nullptr;
-  if (!value) throw NkHost::InteropError("The SDK has no method with these arguments.");
-  return *value;
-}
-
 }  // namespace
 
 SimulatedPublisherSdk::SimulatedPublisherSdk(SimulatedAndroid& android, std::string servicesUrl)
@@ -89,13 +82,14 @@ void SimulatedPublisherSdk::AddGameServiceMethods() {
   AddAnsweringMethod("showAchievements", "OnPlayGamesShowAchievements", succeed);
 
   AddAnsweringMethod("unlockAchievement", "OnPlayGamesUnlockAchievement", [this](Arguments args) {
-    const auto& id = Argument<std::string>(args, 1);
+    const auto& id = SimulatedAndroid::Argument<std::string>(args, 1);
     if (std::ranges::count(m_UnlockedAchievements, id) == 0) m_UnlockedAchievements.push_back(id);
     return Success().With("achievementId", id).ToString();
   });
   AddAnsweringMethod("incrementAchievement", "OnPlayGamesIncrementAchievement", [](Arguments args) {
-    const JsonValue result = Success().With("achievementId", Argument<std::string>(args, 1));
-    return result.With("steps", Argument<std::int32_t>(args, 2)).ToString();
+    const JsonValue result =
+        Success().With("achievementId", SimulatedAndroid::Argument<std::string>(args, 1));
+    return result.With("steps", SimulatedAndroid::Argument<std::int32_t>(args, 2)).ToString();
   });
   AddAnsweringMethod("loadUnlockedAchievements", "OnPlayGamesUnlockedAchievements", [this](Arguments) {
     std::vector<JsonValue> list;

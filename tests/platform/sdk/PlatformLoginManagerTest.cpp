@@ -292,12 +292,19 @@ TEST_F(SdkBridge, CallsTheSdkByItsOwnNames) {
 
   const std::pair<NkBase::Action<>, std::string> cases[] = {
       {[&] { agent.GetGameResUrls("9.9", nullptr); }, R"(getGameResUrls("1.0.0"))"},
+      {[&] { bridge.GetCollectRes(nullptr); }, R"(getCollectRes("1.0.0"))"},
+      {[&] { bridge.Login(nullptr); }, "login()"},
+      {[&] { bridge.SwitchAccount(nullptr); }, "accountSwitch()"},
       {[&] { bridge.LogOut(); }, "logout()"},
       {[&] { bridge.UserCenter(); }, "userCenter()"},
       {[&] { bridge.CustomerCenter(); }, "csEnter(activity)"},
       {[&] { bridge.CheckCustomNewMsg(); }, "csQueryUnreadMsg(activity)"},
       {[&] { bridge.AppReview(); }, "appReview(activity)"},
       {[&] { bridge.PlayGamesSignIn(); }, "playGamesSignIn(activity)"},
+      {[&] { bridge.UnlockAchievement("a", nullptr); }, R"(unlockAchievement(activity, "a"))"},
+      {[&] { bridge.IncrementAchievement("a", 3, nullptr); }, R"(incrementAchievement(activity, "a", 3))"},
+      {[&] { bridge.LoadUnlockedAchievements(nullptr); }, "loadUnlockedAchievements(activity)"},
+      {[&] { bridge.ShowAchievements(nullptr); }, "showAchievements(activity)"},
       {[&] { bridge.AttentionTimeOver(); }, "attentionTimeOver()"},
       {[&] { agent.AttentionNonageCantPlay("20", "21"); }, R"(attentionNonageCantPlay("20", "21"))"},
       {[&] { agent.RequestPermissionsNecessary("[]"); }, R"(requestPermissionsNecessary("[]"))"},
@@ -338,6 +345,15 @@ TEST_F(SdkBridge, UtilityCallsFallBackOnAnInteropError) {
   EXPECT_LT(bridge.AccountAgent()->GetFreeDiskSpace(), UNKNOWN);
   bridge.OpenForceUpdateView({});
   EXPECT_TRUE(device->WasKilled());
+  EXPECT_THAT(device->Android().TakeCalls(),
+              ElementsAre(R"(Pell03Util.OpenApplicationURL(activity, "https://store.example"))",
+                          "Pell03Util.GetAvailableSize()", "Pell03Util.KillProcess()"));
+}
+
+TEST_F(SdkBridge, ACallAfterTheDeviceHasGoneIsAnInteropError) {
+  Bridge& bridge = Launch("taptap");
+  device.reset();
+  EXPECT_THROW(bridge.LogOut(), NkHost::InteropError);
 }
 
 TEST_F(SdkBridge, TheWebAgentMakesItsOwnAddresses) {
