@@ -67,6 +67,8 @@ void EventSystem::OnEnable() { s_Current = this; }
 
 void EventSystem::OnUpdate() {
   if (s_Current != this) return;
+  const std::int64_t frame = Engine::Clock().FrameCount();
+  if (std::exchange(m_LastFrame, frame) != frame - 1) ForgetPointers();
   Notify(m_Selected, &ISelectHandler::OnUpdateSelected);
   for (const PointerChange& change : Engine::Input().Changes()) {
     if (change.pointerId < 0) {
@@ -76,7 +78,15 @@ void EventSystem::OnUpdate() {
     }
   }
   // Objects move under a pointer that rests, too.
-  for (auto& [id, pointer] : m_Pointers) Hover(pointer, Topmost(pointer).object);
+  for (auto& [id, pointer] : m_Pointers) Hover(pointer);
+}
+
+// A release may have gone unseen, and the next press under that id would count as a move of the old one.
+void EventSystem::ForgetPointers() {
+  for (auto& [id, pointer] : std::exchange(m_Pointers, {})) {
+    EndPress(pointer, nullptr);
+    SetHovered(pointer, nullptr);
+  }
 }
 
 void EventSystem::ApplyToMouse(const PointerChange& change) {
@@ -94,7 +104,7 @@ void EventSystem::ApplyToFinger(const PointerChange& change) {
   if (change.phase == PointerPhase::Down) Press(finger);
   if (change.phase == PointerPhase::Up) {
     Release(finger);
-    Hover(finger, nullptr);
+    SetHovered(finger, nullptr);
     m_Pointers.erase(change.pointerId);
   }
 }
@@ -111,8 +121,12 @@ RaycastResult EventSystem::Topmost(const Pointer& pointer) const {
   return results.empty() ? RaycastResult() : results.front();
 }
 
-void EventSystem::Hover(Pointer& pointer, const Handle<SceneObject>& object) {
-  if (pointer.data.button != MouseButton::Left) return;  // the mouse enters and leaves once, not per button
+// The mouse enters and leaves once, not per button.
+void EventSystem::Hover(Pointer& pointer) {
+  if (pointer.data.button == MouseButton::Left) SetHovered(pointer, Topmost(pointer).object);
+}
+
+void EventSystem::SetHovered(Pointer& pointer, const Handle<SceneObject>& object) {
   const std::vector<Handle<SceneObject>> before = std::exchange(pointer.hovered, Lineage(object));
   for (const Handle<SceneObject>& left : before) {
     if (std::ranges::count(pointer.hovered, left) == 0)
@@ -138,7 +152,7 @@ void EventSystem::Press(Pointer& pointer) {
 void EventSystem::Move(Pointer& pointer, Vector2 position) {
   PointerEventData& data = pointer.data;
   const bool moved = std::exchange(data.position, position) != position;
-  Hover(pointer, Topmost(pointer).object);
+  Hover(pointer);
   if (!moved || !pointer.dragTarget) return;
 
   if (!data.dragged) {
@@ -154,9 +168,10 @@ void EventSystem::Move(Pointer& pointer, Vector2 position) {
   Notify(pointer.dragTarget, &IDragHandler::OnDrag, data);
 }
 
-void EventSystem::Release(Pointer& pointer) {
+void EventSystem::Release(Pointer& pointer) { EndPress(pointer, Topmost(pointer).object); }
+
+void EventSystem::EndPress(Pointer& pointer, const Handle<SceneObject>& under) {
   if (!std::exchange(pointer.held, false)) return;
-  const Handle<SceneObject> under = Topmost(pointer).object;
   const Handle<SceneObject> pressed = std::exchange(pointer.pressTarget, nullptr);
   PointerEventData& data = pointer.data;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace NkHost {
 
 /// Turns each frame's mouse and touch input into the notifications of PointerHandlers.h. A handler may
 /// change or destroy any object; what one lets escape is logged.
+///
+/// When it resumes after frames in which it did not run, it first ends the presses and drags that were under
+/// way, without a click or a drop.
 class EventSystem final : public Component {
  public:
   /// How many pixels a held pointer must move to begin a drag.
@@ -36,18 +40,22 @@ class EventSystem final : public Component {
   void OnEnable() override;
   void OnUpdate() override;
 
+  void ForgetPointers();
   void ApplyToMouse(const PointerChange& change);
   void ApplyToFinger(const PointerChange& change);
   Pointer& PointerOf(int pointerId);
   RaycastResult Topmost(const Pointer& pointer) const;
 
-  void Hover(Pointer& pointer, const Handle<SceneObject>& object);
+  void Hover(Pointer& pointer);
+  void SetHovered(Pointer& pointer, const Handle<SceneObject>& object);
   void Press(Pointer& pointer);
   void Move(Pointer& pointer, Vector2 position);
   void Release(Pointer& pointer);
+  void EndPress(Pointer& pointer, const Handle<SceneObject>& under);
 
   std::map<int, Pointer> m_Pointers;  // the fingers that are down, and the mouse once it has been seen
   Handle<SceneObject> m_Selected;
+  std::int64_t m_LastFrame = 0;  // in which it ran
 };
 
 }  // namespace NkHost

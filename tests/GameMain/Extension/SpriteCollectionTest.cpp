@@ -38,8 +38,7 @@ class SpriteCollections : public AssetTest, public testing::WithParamInterface<b
     ClearLog();
   }
 
-  static Handle<Image> Show(const std::string& sprite) {
-    const auto image = Add<Image>();
+  static Handle<Image> Show(const std::string& sprite, Handle<Image> image = Add<Image>()) {
     (GetParam() ? &SetSpriteExtensions::SetSpriteAsync : &NkGame::SetSpriteExtensions::SetSprite)(
         image, "Shop", sprite);
     return image;
@@ -55,7 +54,8 @@ class SpriteCollections : public AssetTest, public testing::WithParamInterface<b
 INSTANTIATE_TEST_SUITE_P(, SpriteCollections, testing::Bool());
 
 TEST_P(SpriteCollections, ShareOneLoadUntilNobodyShowsASprite) {
-  const auto flag = Show("Shop/flag.png"), dot = Show("dot.png"), lacking = Show("lacking.png");
+  const auto flag = Show("Shop/flag.png"), lacking = Show("lacking.png");
+  const auto dot = Show("dot.png", Show("Shop/flag.png"));  // served in order, so the later request holds
   Object::Destroy(Show("dot.png"));
   ASSERT_TRUE(StepUntil([&] { return flag->sprite != nullptr; }));
   EXPECT_EQ(PixelsOf(flag->sprite->Texture()), FLAG.pixels);
@@ -63,9 +63,9 @@ TEST_P(SpriteCollections, ShareOneLoadUntilNobodyShowsASprite) {
   EXPECT_FALSE(lacking->sprite);
   const auto later = Show("dot.png");
   EXPECT_EQ(later->sprite, dot->sprite);
-  EXPECT_EQ(Users(), 5);
+  EXPECT_EQ(Users(), 6);
 
-  dot->sprite = flag->sprite;
+  dot->sprite = Sprite::Decode("other", DOT.file);
   later->sprite = nullptr;
   Step(200, 1s);
   EXPECT_EQ(Users(), 1);

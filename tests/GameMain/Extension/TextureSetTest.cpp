@@ -1,6 +1,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include <httplib.h>
@@ -145,6 +146,23 @@ TEST_F(TextureSet, RefusesAnAssetOfAnotherType) {
   Set::SetTexture(image, "Assets/note.txt");
   ASSERT_TRUE(StepUntil([] { return Records() == 0; }));
   EXPECT_THAT(LoggedErrors(), ElementsAre("Load Texture2D failure asset type is TextAsset."));
+}
+
+TEST_F(TextureSet, ScansATargetThatFailedToTakeItsDownload) {
+  struct Failing final : ISetTexture2dObject {
+    const std::string& Texture2dFilePath() const override { return key; }
+    void SetTexture(const Handle<Texture2D>&) override { throw std::runtime_error("target"); }
+    bool IsCanRelease() const override { return true; }
+    void Clear() override {}
+
+    std::string key;
+  };
+  const auto target = ReferencePool::Acquire<Failing>();
+  target->key = server.Url() + "/flag.png";
+  GameModule::TextureSet()->SetTextureByNetwork(target);
+  ASSERT_TRUE(StepUntil([] { return Pool()->Count() == 1; }));
+  Step(150, 1s);
+  EXPECT_EQ(Records() + ReferencePool::InUseCount(typeid(Failing)) + Pool()->Count(), 0u);
 }
 
 TEST_F(TextureSet, CachesADownloadedImageButNoOtherBytes) {

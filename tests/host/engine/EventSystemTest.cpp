@@ -105,6 +105,25 @@ TEST_F(EventSystemTest, DraggingAListTakesThePressFromItsButton) {
   EXPECT_EQ(Heard(), "begin drag drag end");
 }
 
+TEST_F(EventSystemTest, EndsAPressWhoseReleaseItMissedWithoutAClick) {
+  const Handle<EventSystem> events = EventSystem::Current();
+  const auto trigger = AddElement("First")->AddComponent<EventTrigger>();
+  trigger->entries[Kind::Up].Add(Hear("up"));
+  trigger->entries[Kind::Click].Add(Hear("stale"));
+  trigger->entries[Kind::BeginDrag].Add(Hear("begin"));
+  trigger->entries[Kind::Exit].Add(Hear("exit"));
+  AddButton(AddElement("Second", OUTSIDE));
+
+  for (const int pointer : {FINGER, MOUSE}) {
+    Down(pointer);
+    events->SetEnabled(false);
+    Up(pointer);
+    events->SetEnabled(true);
+    Tap(pointer, OUTSIDE);
+    EXPECT_EQ(Heard(), "up exit click") << pointer;
+  }
+}
+
 TEST_F(EventSystemTest, GoesOnWhenAHandlerThrowsOrDestroysItsObject) {
   AddButton(AddElement("Below"));
   const Element above = AddElement("Above");

@@ -14,7 +14,6 @@
 namespace FrameworkExtensions::Texture {
 
 using namespace NkHost;
-using NkBase::Delegate;
 using NkBase::Task;
 
 namespace {
@@ -27,6 +26,10 @@ constexpr float POOL_EXPIRE_TIME = 60;
 
 Task<> TextureSetComponent::StartAtEndOfFrame() {
   co_await Engine::EndOfFrame();
+  Initialize();
+}
+
+void TextureSetComponent::Initialize() {
   m_Cache.emplace(Find<FileSystemComponent>(), Find<SettingComponent>(), m_Settings.fileSystemMaxFileLength,
                   m_Settings.initBufferLength);
 
@@ -163,8 +166,11 @@ std::shared_ptr<WebGetTextureData> TextureSetComponent::OwnRequest(const std::an
 void TextureSetComponent::OnWebGetTextureSuccess(const WebRequestSuccessEventArgs& event) {
   const std::shared_ptr<WebGetTextureData> data = OwnRequest(event.userData);
   if (!data) return;
-  ServeDownloaded(data->SetTexture2dObject(), event.responseBytes, data->FilePath());
+  // Given back first, as the target may throw.
+  const Target target = data->SetTexture2dObject();
+  const std::string saveFilePath = data->FilePath();
   ReferencePool::Release(data);
+  ServeDownloaded(target, event.responseBytes, saveFilePath);
 }
 
 void TextureSetComponent::OnWebGetTextureFailure(const WebRequestFailureEventArgs& event) {

@@ -72,6 +72,7 @@ class TextureSetComponent final : public NkHost::FrameworkComponent {
   void OnUpdate() override;
   void OnDestroy() override;
   NkBase::Task<> StartAtEndOfFrame();
+  void Initialize();
 
   /// Serves the target from the pool, or refuses it. False when it is left to be loaded.
   bool AnswerAtOnce(const Target& target);
