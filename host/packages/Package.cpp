@@ -40,10 +40,7 @@ std::shared_ptr<const Release> FirstRelease(const std::string& package, const Pa
     case PackagePlayMode::Offline:
       if (auto builtIn = store.BuiltInRelease()) return builtIn;
       throw PackageError(options.builtInFolder.native(), "The app has no built-in package.");
-    case PackagePlayMode::Hosted:
-      store.Prepare();
-      if (auto kept = store.KeptRelease()) return kept;
-      return store.BuiltInRelease();
+    case PackagePlayMode::Hosted: store.Prepare(); return store.LaunchRelease();
     case PackagePlayMode::Web: return nullptr;
     default: throw PackageError(package, "This play mode is not supported.");
   }
@@ -104,15 +101,17 @@ Task<Package::Turn> Package::TakeTurn() {
 Task<> Package::RunInitialize(PackageOptions options) {
   const Turn turn = co_await TakeTurn();
   const auto store = std::make_shared<const PackageStore>(m_Name, std::move(options));
-  const auto load = [store, name = m_Name](const std::stop_token&) { return FirstRelease(name, *store); };
-  const auto release = co_await InBackground(load);
+  const auto load = [store, name = m_Name](const std::stop_token& stop) {
+    const auto release = FirstRelease(name, *store);
+    return std::pair(release,
+                     release ? store->Locate(release->manifest.bundles, stop) : PackageStore::Paths());
+  };
+  auto found = co_await InBackground(load);
 
   m_Store = store;
-  m_Release = nullptr;
-  m_Present.clear();
+  m_Release = std::move(found.first);
+  m_Present = std::move(found.second);
   m_Open = {};
-  if (release) co_await LocateBundles(release);
-  m_Release = release;
 }
 
 Task<> Package::RunRequestVersion(std::shared_ptr<VersionOperation> operation, bool appendTime,
@@ -168,7 +167,7 @@ Task<> Package::RunClearCache() {
   const Turn turn = co_await TakeTurn();
   RequireInitialized();
   if (!IsIn(PackagePlayMode::Hosted)) co_return;
-  m_Present.clear();
+  std::erase_if(m_Present, [this](const auto& present) { return m_Store->IsInCache(present.second); });
   m_Open = {};
   const auto clear = [store = m_Store](const std::stop_token&) { store->Clear(); };
   co_await InBackground(clear);
@@ -192,7 +191,6 @@ Task<Bytes> Package::Fetch(std::string fileName, HttpRequest request, bool appen
 }
 
 Task<> Package::LocateBundles(std::shared_ptr<const Release> release) {
-  if (!IsIn(PackagePlayMode::Hosted) && !IsIn(PackagePlayMode::Offline)) co_return;
   const std::vector<BundleInfo> unknown = Missing(release->manifest.AllBundles());
   const auto locate = [store = m_Store, unknown](const std::stop_token& stop) {
     return store->Locate(unknown, stop);

@@ -17,7 +17,7 @@ namespace NkHost {
 ///
 /// Assets are read by the current manifest. Initialisation makes that the last version whose files were all
 /// there, or else the built-in one. An update replaces it at once for this run, and for later runs only when
-/// its own files are all there. Initialisation, manifest updates and clean-ups take turns.
+/// its own files are all there. The operations take turns; only downloads and reads run beside them.
 class Package final : public std::enable_shared_from_this<Package> {
  public:
   using Operation = std::shared_ptr<PackageOperation>;
@@ -26,10 +26,11 @@ class Package final : public std::enable_shared_from_this<Package> {
   explicit Package(std::string name);
 
   const std::string& Name() const { return m_Name; }
-  /// Null while there is none. Like all that points into it, good until the frame ends.
+  /// Null while there is none. An operation may replace it, so keep no pointer into it across a wait.
   const PackageManifest* Manifest() const { return m_Release ? &m_Release->manifest : nullptr; }
 
-  /// Never uses the network. The hosted and the web mode succeed even when they find no manifest.
+  /// Never uses the network. The hosted and the web mode succeed even when they find no manifest. Until it
+  /// has succeeded, the package stays as it was.
   Operation Initialize(PackageOptions options);
   /// `appendTime` gets the request past any cache on the way.
   std::shared_ptr<VersionOperation> RequestVersion(bool appendTime, std::chrono::milliseconds timeout);
@@ -37,6 +38,7 @@ class Package final : public std::enable_shared_from_this<Package> {
   Operation UpdateManifest(std::string version, std::chrono::milliseconds timeout);
   /// Removes the cached bundles that neither this run nor the next needs.
   Operation ClearUnusedCache();
+  /// Removes every cached bundle, and with them the kept version. The built-in ones stay readable throughout.
   Operation ClearCache();
 
   /// For every missing bundle, or for those that the locations need. Only the hosted mode has any.
@@ -50,8 +52,9 @@ class Package final : public std::enable_shared_from_this<Package> {
   std::vector<const BundleInfo*> BundlesOf(const std::string& location) const;
   bool NeedsDownload(const std::string& location) const;
 
-  /// An asset's file. Code is checked once more, as the very bytes that are handed out. Throws PackageError,
-  /// also when the asset has yet to be downloaded.
+  /// An asset's file. Code is checked once more, as the very bytes that are handed out; other assets rely on
+  /// their bundle's check and on its checksum when it is opened. Throws PackageError, also when the asset has
+  /// yet to be downloaded.
   NkBase::Bytes Read(const std::string& location);
   /// The same within the FrameBudget, fetching what is missing or turns out to be damaged.
   NkBase::Task<NkBase::Bytes> ReadAsync(std::string location);

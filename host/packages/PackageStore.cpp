@@ -80,8 +80,16 @@ std::shared_ptr<const Release> PackageStore::BuiltInRelease() const {
   return OpenRelease(path, std::move(*file), version);
 }
 
+std::shared_ptr<const Release> PackageStore::LaunchRelease() const {
+  if (auto kept = KeptRelease()) return kept;
+  return BuiltInRelease();
+}
+
 PackageStore::Paths PackageStore::Locate(const std::vector<BundleInfo>& bundles,
                                          const std::stop_token& stop) const {
+  const bool hosted = m_Options.playMode == PackagePlayMode::Hosted;
+  if (!hosted && m_Options.playMode != PackagePlayMode::Offline) return {};
+
   Paths paths;
   const auto take = [&](const BundleInfo& bundle, const fs::path& path) {
     try {
@@ -91,7 +99,7 @@ PackageStore::Paths PackageStore::Locate(const std::vector<BundleInfo>& bundles,
     }
   };
   for (const BundleInfo& bundle : bundles) {
-    if (m_Options.playMode == PackagePlayMode::Hosted) take(bundle, CachePath(bundle));
+    if (hosted) take(bundle, CachePath(bundle));
     if (!paths.contains(bundle.FileName())) take(bundle, m_Options.builtInFolder / bundle.FileName());
   }
   return paths;
@@ -100,7 +108,7 @@ PackageStore::Paths PackageStore::Locate(const std::vector<BundleInfo>& bundles,
 bool PackageStore::DiscardIfDamaged(const BundleInfo& bundle, const fs::path& path) const {
   if (BundleCheck::Passes(path, bundle, VerifyLevel::High)) return false;
   std::error_code ignored;
-  if (path == CachePath(bundle)) fs::remove(path, ignored);
+  if (IsInCache(path)) fs::remove(path, ignored);
   return true;
 }
 
@@ -118,8 +126,8 @@ void PackageStore::RemoveUnused(const PackageManifest& manifest) const {
   FlushFolder(m_Options.cacheFolder);
   std::set<fs::path> wanted;
   for (const BundleInfo& bundle : manifest.bundles) wanted.insert(CachePath(bundle));
-  if (const auto kept = KeptRelease()) {
-    for (const BundleInfo& bundle : kept->manifest.bundles) wanted.insert(CachePath(bundle));
+  if (const auto next = LaunchRelease()) {
+    for (const BundleInfo& bundle : next->manifest.bundles) wanted.insert(CachePath(bundle));
   }
   RemoveBundlesBut(m_Bundles, wanted);
 }

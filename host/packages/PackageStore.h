@@ -37,6 +37,7 @@ class PackageStore {
   const PackageOptions& Options() const { return m_Options; }
   std::string Url(const std::string& fileName) const { return m_Options.hostUrl + "/" + fileName; }
   std::filesystem::path CachePath(const BundleInfo& bundle) const { return m_Bundles / bundle.FileName(); }
+  bool IsInCache(const std::filesystem::path& path) const { return path == m_Bundles / path.filename(); }
 
   /// Makes the cache's folders, and empties a cache that another version of the app filled.
   void Prepare() const;
@@ -45,23 +46,28 @@ class PackageStore {
   /// when one is given, of that version.
   std::shared_ptr<const Release> OpenRelease(const std::string& fileName, NkBase::Bytes file,
                                              const std::optional<std::string>& version) const;
-  /// These are null when there is none. A kept manifest that no longer passes counts as none.
-  std::shared_ptr<const Release> KeptRelease() const;
+  /// Null when there is none.
   std::shared_ptr<const Release> BuiltInRelease() const;
+  /// What a hosted launch begins with: the kept version if its manifest still passes, or else the built-in
+  /// one.
+  std::shared_ptr<const Release> LaunchRelease() const;
 
-  /// The bundles that pass, from the cache or else from the built-in files.
+  /// The bundles that pass, from the cache or else from the built-in files, as far as the play mode has
+  /// these.
   Paths Locate(const std::vector<BundleInfo>& bundles, const std::stop_token& stop) const;
   /// Whether the file fails the highest level. If so, and it is the cache's, it is removed.
   bool DiscardIfDamaged(const BundleInfo& bundle, const std::filesystem::path& path) const;
 
   /// Makes it the kept version. Its bundles must have passed; nothing happens when one has gone since.
   void Keep(const Release& release) const;
-  /// Removes the bundles that neither this manifest nor the kept one lists.
+  /// Removes the bundles that neither this manifest nor that of LaunchRelease lists.
   void RemoveUnused(const PackageManifest& manifest) const;
   /// Removes the kept manifest and every bundle.
   void Clear() const;
 
  private:
+  std::shared_ptr<const Release> KeptRelease() const;
+
   std::string m_Package;
   PackageOptions m_Options;
   std::filesystem::path m_AppVersion, m_Kept, m_Bundles;

@@ -90,7 +90,8 @@ class ResourceComponent final : public NkHost::FrameworkComponent {
   bool IsNeedDownloadByTag(const std::vector<std::string>& tags) const;
   bool CheckLocationValid(const std::string& location) const;
 
-  /// Assets are loaded from that package from now on. The package operations stay with PackageName.
+  /// Loads and InitPackage go to that package from now on. The other package operations stay with
+  /// PackageName.
   void SetDefaultPackage(const std::string& packageName);
 
   /// Faults with a FrameworkError when the load fails or the asset is not a T.

@@ -377,11 +377,32 @@ TEST_F(PackageUpdate, BuiltInFilesAreNotFetchedAndOutlastTheCache) {
   EXPECT_THAT(CachedFiles(), UnorderedElementsAre(FileOf(second, CODE), FileOf(second, TEXT)));
   EXPECT_EQ(VersionWithoutServer(), "2");
 
+  {
+    const DiskFaults disk(0);
+    EXPECT_NE(Finish(package->ClearCache()), "");
+    EXPECT_FALSE(package->NeedsDownload(ART));
+  }
   EXPECT_EQ(Finish(package->ClearCache()), "");
   EXPECT_THAT(CachedFiles(), IsEmpty());
   EXPECT_TRUE(package->NeedsDownload(CODE));
   EXPECT_FALSE(package->NeedsDownload(ART));
   EXPECT_EQ(VersionWithoutServer(), "0");
+}
+
+TEST_F(PackageUpdate, CleanUpSparesWhatWasFetchedForTheBuiltInVersionWhileNoneIsKept) {
+  const PackageManifest builtIn = publisher.Publish(AssetsOf("1"), "1", options.builtInFolder);
+  for (const char* asset : {CODE, TEXT}) fs::remove(options.builtInFolder / FileOf(builtIn, asset));
+  fs::remove(options.cacheFolder / "Kept.manifest");  // as a kill just before it was kept leaves it
+  ASSERT_EQ(VersionWithoutServer(), "1");
+
+  ASSERT_EQ(UpdateManifest("2"), "");
+  EXPECT_EQ(Finish(package->ClearUnusedCache()), "");
+  EXPECT_EQ(VersionWithoutServer(), "1");
+}
+
+TEST_F(PackageUpdate, StaysReadableWhileItIsInitialisedAgain) {
+  const auto again = package->Initialize(options);
+  EXPECT_TRUE(StepUntil([&] { return package->Read(TEXT) == ToBytes("story 1") && again->IsDone(); }));
 }
 
 TEST_F(PackageUpdate, OperationsThatOverlapTakeTurns) {
