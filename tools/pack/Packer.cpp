@@ -53,6 +53,12 @@ bool IsCode(const std::string& location, NkBase::ByteView content) {
   return location.ends_with(".dll.bytes") || NkBase::AsText(content).starts_with("\177ELF");
 }
 
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  const fs::path relative =
+      fs::weakly_canonical(fs::absolute(path)).lexically_relative(fs::canonical(folder));
+  return *relative.begin() != "..";
+}
+
 /// Gives the bytes to store. A scrambler reads its bundle from a file.
 NkBase::Bytes Scramble(NkBase::Bytes plain, BundleInfo& bundle, const PackOptions& options) {
   if (!options.encryption) return plain;
@@ -70,6 +76,9 @@ BundleInfo WriteBundle(const std::string& folder, const std::vector<std::string>
   std::map<std::string, NkBase::Bytes> entries;
   for (const std::string& location : locations) {
     const NkBase::Bytes& content = entries[location] = ImportAsset(options.input, location);
+    if (NkBase::AsText(content).find(options.privateKey) != std::string_view::npos) {
+      throw PackageError(location, "It holds the private key, which must never be published.");
+    }
     if (IsCode(location, content)) bundle.code[location] = Sha256::Of(content);
   }
   NkBase::Bytes plain = Bundle::Build(entries);
@@ -86,6 +95,14 @@ BundleInfo WriteBundle(const std::string& folder, const std::vector<std::string>
 
 PackageManifest Pack(const PackOptions& options) {
   const std::string manifestName = ManifestFileName(options.package, options.version);
+  std::vector<std::string> versionNames;
+  for (const std::string& channel : options.channels) {
+    versionNames.push_back(VersionFileName(options.package, channel));
+  }
+  if (IsWithin(options.output, options.input)) {
+    throw PackageError(options.output.native(),
+                       "It lies in the input, so the next version would hold this one.");
+  }
   const Folders folders = Scan(options.input);
 
   PackageManifest manifest = {.package = options.package, .version = options.version};
@@ -103,8 +120,8 @@ PackageManifest Pack(const PackOptions& options) {
   const NkBase::Bytes file = manifest.Sign(options.privateKey);
   const auto& process = options.manifestProcess;
   ReplaceFile(options.output / manifestName, process ? process->ProcessManifest(file) : file);
-  for (const std::string& channel : options.channels) {
-    ReplaceFile(options.output / VersionFileName(options.package, channel), NkBase::AsBytes(options.version));
+  for (const std::string& name : versionNames) {
+    ReplaceFile(options.output / name, NkBase::AsBytes(options.version));
   }
   return manifest;
 }

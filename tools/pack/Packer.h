@@ -14,7 +14,7 @@ namespace NkPack {
 struct PackOptions {
   /// Its files are the assets, and their paths in it their locations: "Assets/Text/Hello.txt".
   std::filesystem::path input;
-  /// May hold earlier versions, which stay whole.
+  /// Outside the input. It may hold earlier versions, which stay whole.
   std::filesystem::path output;
 
   std::string package = "QEngine";
@@ -34,7 +34,7 @@ struct PackOptions {
 /// signed manifest, and last of all the version files. The same input gives the same bytes.
 ///
 /// Each file goes through ImportAsset. A native library, or a file that is called "*.dll.bytes", is marked as
-/// code.
+/// code. A file that holds the private key is a PackageError.
 NkHost::PackageManifest Pack(const PackOptions& options);
 
 }  // namespace NkPack

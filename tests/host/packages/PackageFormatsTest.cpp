@@ -84,10 +84,27 @@ TEST(Packer, GivesEachFolderABundleOfItsOwnAndTheSameBytesEachTime) {
       PackageManifest::Open(ReadFile(one / "Manifest_QEngine_1.manifest").value(), publisher.keys.publicKey);
   EXPECT_THAT(manifest.bundles, SizeIs(assets.size()));
   EXPECT_THAT(manifest.BundlesOf("Assets/Lib/a.bytes").front()->code, SizeIs(1));
+}
 
-  publisher.options.tags = {{"Assets/Misspelt", "tag"}};
-  EXPECT_THROW(publisher.Publish(assets, "2", one.Path()), PackageError);
-  EXPECT_EQ(ReadTextFile(one / "Manifest_QEngine_pellOversea.version"), "1");
+TEST(Packer, AMistakeReleasesNothing) {
+  using NkPack::PackOptions;
+  const std::pair<void (*)(PackOptions&), const char*> cases[] = {
+      {[](PackOptions& o) { o.tags.emplace("Assets/Misspelt", "tag"); }, "no files in such a folder"},
+      {[](PackOptions& o) { o.channels.emplace_back("../other"); }, "not a plain name"},
+      {[](PackOptions& o) { o.output = o.input / "out"; }, "lies in the input"},
+      {[](PackOptions& o) { ReplaceFile(o.input / "key", ToBytes(o.privateKey + '\n')); }, "private key"},
+  };
+  for (const auto& [mistake, reason] : cases) {
+    const TemporaryFolder folder;
+    PackOptions options = TestPublisher().options;
+    options.input = folder / "in/";
+    options.output = folder / "in-packed";
+    options.version = "1";
+    ReplaceFile(options.input / "Assets/a.txt", ToBytes("a"));
+    mistake(options);
+    EXPECT_THAT([&] { NkPack::Pack(options); }, ThrowsMessage<PackageError>(HasSubstr(reason)));
+    EXPECT_EQ(ReadFile(options.output / "Manifest_QEngine_.version"), std::nullopt) << reason;
+  }
 }
 
 TEST(Packer, ItsProgramKeepsAPrivateKeyAndSignsOnlyWithTheOneTheAppTrusts) {
