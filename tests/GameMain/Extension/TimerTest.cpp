@@ -138,6 +138,14 @@ TEST_F(TimerTest, TimersDueWithOneThatRaisesRunInTheNextStep) {
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("boom")));
 }
 
+TEST_F(TimerTest, AnUpdateCallbackThatKeepsRaisingHoldsNoTimerUp) {
+  timers->AddOnceTimer(20, Note("own"), [](std::int64_t) { throw std::runtime_error("boom"); });
+  timers->AddOnceTimer(10, Note("other"));
+  Pass(50);
+  EXPECT_THAT(runs, ElementsAre("other10", "own20"));
+  EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("boom"), HasSubstr("boom")));
+}
+
 TEST_F(TimerTest, AWaitIsTrueWhenItRunsOutAndFalseWhenCancelled) {
   EXPECT_TRUE(timers->OnceTimerAsync(0).Result());
   const CancellationToken token;

@@ -220,7 +220,9 @@ void TimerComponent::RunUpdateCallbacks() {
   const int lastId = m_UpdateTimer.rbegin()->first;
   for (auto next = m_UpdateTimer.begin(); next != m_UpdateTimer.end() && next->first <= lastId;) {
     const int id = next->first;
-    next->second->UpdateCallBack(next->second->DueTime() - now);
+    const Timer& timer = *next->second;
+    // One that raised in every step would keep all timers from running, and so its own from ever ending.
+    EngineLog::Guard([&] { timer.UpdateCallBack(timer.DueTime() - now); });
     next = m_UpdateTimer.upper_bound(id);
   }
 }

@@ -17,8 +17,9 @@ namespace NkGame {
 /// same time run in the order they were registered. A step in which none is due costs the same however many
 /// there are, but for their update callbacks.
 ///
-/// Any callback may add, cancel, pause, resume or retime any timer. An error that one raises ends the step,
-/// and the timers that were due with it run in the next. An unknown id is logged and changes nothing.
+/// Any callback may add, cancel, pause, resume or retime any timer. An error in an update callback is logged.
+/// One in a due timer's callback also ends the step, and the timers that were due with it run in the next.
+/// An unknown id is logged and changes nothing.
 class TimerComponent final : public NkHost::FrameworkComponent {
  public:
   using CancellationToken = FrameworkExtensions::CancellationToken;
@@ -39,7 +40,8 @@ class TimerComponent final : public NkHost::FrameworkComponent {
   /// Runs in the first step that is at least a millisecond away.
   int AddFrameTimer(NkBase::Action<> callback);
 
-  /// True when the time has run out, false when the token fires first. A time below 1 is true at once.
+  /// True when the time has run out, false when the token fires first. A time below 1 is true at once. A
+  /// token that has fired already does not cancel the wait.
   NkBase::Task<bool> OnceTimerAsync(std::int64_t time,
                                     std::optional<CancellationToken> cancellationToken = {});
   NkBase::Task<bool> FrameAsync(std::optional<CancellationToken> cancellationToken = {});
