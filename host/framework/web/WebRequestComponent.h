@@ -12,7 +12,8 @@
 namespace NkHost {
 
 /// Runs web requests side by side. Each ends, in a later frame, in a WebRequestSuccessEventArgs or a
-/// WebRequestFailureEventArgs that carries its serial id and user data.
+/// WebRequestFailureEventArgs that carries its serial id and user data. A reply is held in memory, so one
+/// beyond HttpRequest's default limit fails: DownloadComponent is for those.
 class WebRequestComponent final : public FrameworkComponent {
  public:
   /// Posts the form, or without one makes a GET. Answers the serial id.

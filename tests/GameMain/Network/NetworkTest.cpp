@@ -6,6 +6,7 @@
 #include "GameMain/Scripts/Runtime/Network/NetworkSuccessEventArgs.h"
 #include "GameMain/Scripts/Runtime/Network/PacketHeader.h"
 #include "host/engine/Files.h"
+#include "host/framework/BaseComponent.h"
 #include "host/framework/EventComponent.h"
 #include "host/framework/network/NetworkComponent.h"
 #include "platform/settings/SettingsUtils.h"
@@ -148,6 +149,13 @@ TEST_F(NetworkTest, ReceivesFramesRunTogetherAndByteByByte) {
   EXPECT_EQ(ReferencePool::InUseCount(typeid(SCNetPacket)), 0u);
 }
 
+TEST_F(NetworkTest, TheEventKeepsItsBodyWhenTheChannelReleasesThePacketFirst) {
+  const auto release = [](const std::shared_ptr<Packet>& packet) { ReferencePool::Release(packet); };
+  FrameReader(*helper, 3, release, nullptr).Feed(THREE_FRAMES);
+  Step();
+  EXPECT_EQ(announced, THREE_PACKETS);
+}
+
 TEST_F(NetworkTest, EachReplyCompletesTheRequestOfItsUniqueId) {
   Connect();
   const auto first = Ask("a"), empty = Ask("b"), garbled = Ask("c"), unanswered = Ask("d"), last = Ask("e");
@@ -273,6 +281,19 @@ TEST_F(NetworkTest, TalksToTheSampleServerAndShutsDownWithRequestsPending) {
   pending.push_back(Ask("unsent"));
   engine.reset();
   EXPECT_FALSE(pending.back().IsDone());
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+TEST_F(NetworkTest, TheFrameworkMayShutDownWhileRepliesAreArriving) {
+  const NkSample::GameServer server;
+  channel->Connect(NkSample::GameServer::HOST, server.Port());
+  const auto first = Ask("first");
+  for (int i = 0; i < 2000; ++i) Ask("in flight").Forget();
+  Await(first);
+  GameModule::Base()->Shutdown();
+  Step();
+  EXPECT_FALSE(channel);
+  EXPECT_EQ(ReferencePool::InUseCount(typeid(SCNetPacket)), 0u);
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
