@@ -33,6 +33,14 @@ void LogIfNegative(std::int64_t time) {
 
 void LogUnknown(int id) { EngineLog::Error(NkBase::Format("Timer不存在 ID:{0}", id)); }
 
+/// The callback for a wait's token, which may outlive the component.
+Action<> CancelWait(const NkHost::Handle<TimerComponent>& timers, int id, const TaskSource<bool>& source) {
+  return [timers, id, source] {
+    if (timers) timers->CancelTimer(id);
+    source.SetResult(false);
+  };
+}
+
 }  // namespace
 
 struct TimerComponent::Timer final : NkHost::IReference {
@@ -126,11 +134,7 @@ Task<bool> TimerComponent::OnceTimerAsync(std::int64_t time,
   const int id = Start(Timer::Create(time, TimerTimeUtility::Now(), TimerType::OnceWait, source));
   if (!cancellationToken) co_return co_await source.GetTask();
 
-  // The token may outlive this component.
-  const Action<> cancel = [self = NkHost::Handle(this), id, source] {
-    if (self) self->CancelTimer(id);
-    source.SetResult(false);
-  };
+  const Action<> cancel = CancelWait(this, id, source);
   cancellationToken->Add(cancel);
   const bool ranOut = co_await source.GetTask();
   cancellationToken->Remove(cancel);
