@@ -45,10 +45,11 @@ Echo Saying(const std::string& text) {
   return echo;
 }
 
-/// "command/unique id/body"
+/// "command/unique id/body", with no more than the beginning of a long body.
 std::string Show(const Packet& packet) {
   const auto& received = dynamic_cast<const SCNetPacket&>(packet);
-  const std::string body = received.ProtoBody() ? ByteUtils::ToHex(*received.ProtoBody()) : "absent";
+  const auto& bytes = received.ProtoBody();
+  const std::string body = bytes ? ByteUtils::ToHex(*bytes, 0, std::min<int>(bytes->size(), 16)) : "absent";
   return std::to_string(received.CmdId()) + "/" + std::to_string(received.UniId()) + "/" + body;
 }
 
