@@ -62,7 +62,7 @@ NkBase::Task<> PackageDownloader::FetchAll() {
     }
   }
   for (const NkBase::Task<>& worker : workers) worker.Result();
-  if (const auto failure = transfers->Failure()) throw *failure;
+  if (const auto failure = transfers->Failure()) throw PackageError(*failure);
 }
 
 }  // namespace NkHost
