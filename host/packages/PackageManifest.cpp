@@ -26,10 +26,16 @@ void Require(bool condition, const char* fault) {
   if (!condition) throw NkBase::FormatError(fault);
 }
 
-// Converting a fraction that is out of an integer's range would be undefined.
-bool RefuseFractions(int /*depth*/, json::parse_event_t /*event*/, json& value) {
-  Require(!value.is_number_float(), "The manifest has a number that is not an integer.");
-  return true;
+// Converting a fraction that is out of an integer's range would be undefined. This is no parser callback,
+// with which parsing takes time in the square of the number of bundles.
+void RefuseFractions(const json& document) {
+  for (std::vector<const json*> open = {&document}; !open.empty();) {
+    const json& value = *open.back();
+    open.pop_back();
+    Require(!value.is_number_float(), "The manifest has a number that is not an integer.");
+    if (!value.is_structured()) continue;
+    for (const json& child : value) open.push_back(&child);
+  }
 }
 
 void Validate(const PackageManifest& manifest) {
@@ -57,7 +63,8 @@ std::string BundleInfo::FileName() const {
 }
 
 PackageManifest PackageManifest::Parse(std::string_view text) try {
-  const json document = json::parse(text, &RefuseFractions);
+  const json document = json::parse(text);
+  RefuseFractions(document);
   Require(document.at("format") == FORMAT, "The manifest is in a format that this app does not know.");
   auto manifest = document.get<PackageManifest>();
   Validate(manifest);

@@ -17,7 +17,8 @@ using NkBase::InvalidCastError;
 
 namespace {
 
-constexpr int MAX_DEPTH = 64;  // copying and writing a value recurse
+constexpr int MAX_DEPTH = 64;       // copying and writing a value recurse
+constexpr int MAX_VALUES = 10'000;  // parsing takes time in the square of an object's or an array's length
 
 [[noreturn]] void ThrowNot(std::string_view kind) {
   throw InvalidCastError(Format("A JSON value is not {0}.", kind));
@@ -49,12 +50,15 @@ JsonValue JsonValue::Object(const std::vector<Member>& members) {
 }
 
 JsonValue JsonValue::ParseObject(std::string_view text) {
-  const auto limitDepth = [](int depth, Node::parse_event_t, Node&) {
+  using Event = Node::parse_event_t;
+  const auto limit = [values = 0](int depth, Event event, Node&) mutable {
     if (depth > MAX_DEPTH) throw FormatError("The JSON text is nested too deeply.");
+    if (event == Event::value || event == Event::object_start || event == Event::array_start) ++values;
+    if (values > MAX_VALUES) throw FormatError("The JSON text has too many values.");
     return true;
   };
   // The library's own errors quote the input.
-  Node parsed = Node::parse(text, limitDepth, /*allow_exceptions=*/false);
+  Node parsed = Node::parse(text, limit, /*allow_exceptions=*/false);
   if (!parsed.is_object()) throw FormatError("The text is not a JSON object.");
   return Own(std::move(parsed));
 }

@@ -36,7 +36,8 @@ class JsonValue {
   static JsonValue Array(const std::vector<JsonValue>& elements);
   static JsonValue Object(const std::vector<Member>& members);
 
-  /// Throws FormatError for anything but one JSON object in UTF-8 that is nested at most 64 levels deep.
+  /// Throws FormatError for anything but one JSON object in UTF-8 that is nested at most 64 levels deep and
+  /// has at most 10,000 values in all.
   static JsonValue ParseObject(std::string_view text);
 
   bool IsNull() const;

@@ -38,6 +38,8 @@ TEST_F(SdkMessages, AnUnreadablePayloadIsLoggedAndRaisesNothing) {
   listener.onInit = [](auto&&...) { ADD_FAILURE(); };
   listener.onLogin = [](auto&&...) { ADD_FAILURE(); };
   listener.onPlayGamesIncrementAchievement = [](auto&&...) { ADD_FAILURE(); };
+  std::string manyValues = "0";
+  for (int i = 0; i < 20'000; ++i) manyValues += ",0";
   const std::pair<const char*, std::string> cases[] = {
       {"OnInit", "{"},
       {"OnInit", R"({"MAC":5})"},
@@ -45,6 +47,7 @@ TEST_F(SdkMessages, AnUnreadablePayloadIsLoggedAndRaisesNothing) {
       {"OnLogin", "{\"ACCOUNT\":\"\xff\"}"},
       {"OnLogin", R"({"AGE":1e30})"},
       {"OnLogin", R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"},
+      {"OnLogin", R"({"a":[)" + manyValues + "]}"},
       {"OnPlayGamesIncrementAchievement", R"({"steps":"many"})"},
       {"OnNothingKnown", ""}};
   for (const auto& [message, payload] : cases) {
