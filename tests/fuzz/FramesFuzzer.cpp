@@ -28,7 +28,9 @@ Reading Read(INetworkChannelHelper& helper, ByteView stream, std::size_t pieceSi
   Reading reading;
   const auto onPacket = [&](const std::shared_ptr<Packet>& packet) {
     const auto& received = dynamic_cast<const NkGame::SCNetPacket&>(*packet);
-    reading.packets.emplace_back(received.CmdId(), received.UniId(), received.ProtoBody());
+    // After an invalid header the ids are 0 in a new packet and -1 in a recycled one.
+    const auto id = [&](std::int32_t value) { return received.ProtoBody() ? value : 0; };
+    reading.packets.emplace_back(id(received.CmdId()), id(received.UniId()), received.ProtoBody());
     ReferencePool::Release(packet);
   };
   FrameReader reader(helper, NetworkComponent::DEFAULT_MAX_PACKET_LENGTH, onPacket, nullptr);
