@@ -98,7 +98,6 @@ Task<Package::Turn> Package::TakeTurn() {
   co_return Turn(this, EndTurn{self});
 }
 
-// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): it takes lambdas for coroutines
 Task<> Package::RunInitialize(PackageOptions options) {
   const Turn turn = co_await TakeTurn();
   const auto store = std::make_shared<const PackageStore>(m_Name, std::move(options));
@@ -199,7 +198,6 @@ Task<> Package::LocateBundles(std::shared_ptr<const Release> release) {
   PackageStore::Paths found = co_await InBackground(locate);
   m_Present.merge(found);
 }
-// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 std::vector<BundleInfo> Package::Missing(const std::vector<const BundleInfo*>& bundles) const {
   std::vector<BundleInfo> missing;

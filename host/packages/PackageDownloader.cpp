@@ -45,7 +45,6 @@ NkBase::Task<> PackageDownloader::Run() {
 
 NkBase::Task<> PackageDownloader::FetchAll() {
   const auto transfers = std::make_shared<BundleTransfers>(m_Package->m_Store, m_Bundles, m_Retries);
-  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the lambda is no coroutine
   const auto work = [transfers](const std::stop_token& stop) { transfers->Work(stop); };
   std::vector<NkBase::Task<>> workers;
   while (std::ssize(workers) < std::min(m_ParallelCount, TotalCount())) workers.push_back(InBackground(work));
