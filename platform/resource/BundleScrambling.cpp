@@ -1,38 +1,16 @@
 #include "platform/resource/BundleScrambling.h"
 
-#include "foundation/Errors.h"
-#include "host/engine/Files.h"
-#include "host/packages/PackageError.h"
 #include "platform/resource/BundleStream.h"
+#include "platform/resource/ReadBundleFile.h"
 
 namespace NkPlatform {
 
 using namespace NkHost;
 
-namespace {
-
-constexpr const char* NOT_IMPLEMENTED = "The method or operation is not implemented.";
-
-NkBase::Bytes ReadWhole(const BundleFile& file) {
-  auto bytes = ReadFile(file.path);
-  if (!bytes) throw PackageError(file.path.native(), "There is no such file.");
-  return std::move(*bytes);
-}
-
-}  // namespace
-
 EncryptedBundle TestFileStreamEncryption::Encrypt(const BundleFile& file) const {
-  NkBase::Bytes data = ReadWhole(file);
+  NkBase::Bytes data = ReadBundleFile(file);
   XorCrypto::CryptoInPlace(data, m_Key);
   return {true, std::move(data)};
-}
-
-NkBase::Bytes BundleOnlyDecryption::ReadFileData(const BundleFile&) const {
-  throw NkBase::NotSupportedError(NOT_IMPLEMENTED);
-}
-
-std::string BundleOnlyDecryption::ReadFileText(const BundleFile&) const {
-  throw NkBase::NotSupportedError(NOT_IMPLEMENTED);
 }
 
 DecryptedBundle TestFileStreamDecryption::LoadBundle(const BundleFile& file) const {
@@ -48,27 +26,12 @@ DecryptedBundle TestFileStreamDecryption::LoadBundleAsync(const BundleFile& file
 }
 
 DecryptedBundle TestFileStreamDecryption::LoadBundleFallback(const BundleFile& file) const {
-  return {.bundle = Bundle::LoadFromMemory(ReadWhole(file), file.checksum)};
+  return {.bundle = Bundle::LoadFromMemory(ReadBundleFile(file), file.checksum)};
 }
 
 std::shared_ptr<Bundle> TestWebFileMemoryDecryption::LoadAssetBundle(WebBundleFile file) const {
   XorCrypto::CryptoInPlace(file.data, m_Key);
   return Bundle::LoadFromMemory(std::move(file.data), file.checksum);
-}
-
-EncryptedBundle TestFileOffsetEncryption::Encrypt(const BundleFile& file) const {
-  if (file.bundleName.find("_testres3_") == std::string::npos) return {};
-  NkBase::Bytes data = ReadWhole(file);
-  data.insert(data.begin(), TestFileOffsetDecryption::FILE_OFFSET, 0);
-  return {true, std::move(data)};
-}
-
-DecryptedBundle TestFileOffsetDecryption::LoadBundle(const BundleFile& file) const {
-  return {.bundle = Bundle::LoadFromFile(file.path, file.checksum, FILE_OFFSET)};
-}
-
-DecryptedBundle TestFileOffsetDecryption::LoadBundleAsync(const BundleFile& file) const {
-  return {.request = Bundle::LoadFromFileAsync(file.path, file.checksum, FILE_OFFSET)};
 }
 
 }  // namespace NkPlatform

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "host/packages/PackageServices.h"
+#include "platform/resource/BundleOnlyDecryption.h"
 
-// Two ways to scramble a bundle, each with its way back. The game ships the first: every byte is combined
-// with PackageKeys::bundleKey. The second puts zeros before the bundle.
+// The scrambling that the game ships, and the ways back: every byte is combined with PackageKeys::bundleKey.
 namespace NkPlatform {
 
 class TestFileStreamEncryption final : public NkHost::IBundleEncryption {
@@ -16,13 +15,6 @@ class TestFileStreamEncryption final : public NkHost::IBundleEncryption {
 
  private:
   std::uint8_t m_Key;
-};
-
-/// Neither way of unscrambling reads whole files: these throw NotSupportedError.
-class BundleOnlyDecryption : public NkHost::IBundleDecryption {
- public:
-  NkBase::Bytes ReadFileData(const NkHost::BundleFile& file) const final;
-  std::string ReadFileText(const NkHost::BundleFile& file) const final;
 };
 
 class TestFileStreamDecryption final : public BundleOnlyDecryption {
@@ -48,21 +40,6 @@ class TestWebFileMemoryDecryption final : public NkHost::IWebBundleDecryption {
 
  private:
   std::uint8_t m_Key;
-};
-
-/// Leaves a bundle alone unless its name contains "_testres3_".
-class TestFileOffsetEncryption final : public NkHost::IBundleEncryption {
- public:
-  NkHost::EncryptedBundle Encrypt(const NkHost::BundleFile& file) const override;
-};
-
-class TestFileOffsetDecryption final : public BundleOnlyDecryption {
- public:
-  static constexpr std::size_t FILE_OFFSET = 32;
-
-  NkHost::DecryptedBundle LoadBundle(const NkHost::BundleFile& file) const override;
-  NkHost::DecryptedBundle LoadBundleAsync(const NkHost::BundleFile& file) const override;
-  NkHost::DecryptedBundle LoadBundleFallback(const NkHost::BundleFile&) const override { return {}; }
 };
 
 }  // namespace NkPlatform

@@ -6,6 +6,7 @@
 #include "host/packages/PackageError.h"
 #include "platform/resource/BundleScrambling.h"
 #include "platform/resource/ManifestScrambling.h"
+#include "platform/resource/OffsetScrambling.h"
 #include "tests/host/packages/DiskFaults.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FaultyServer.h"
