@@ -4,6 +4,7 @@
 
 namespace NkPlatform {
 
+/// The launcher acts on the play mode. The flags are for the game logic.
 struct PkgArg {
   bool HybridLoadMeta;
   bool Debug;

@@ -25,7 +25,8 @@ class ResourcesArea {
   BOOST_DESCRIBE_CLASS(ResourcesArea, (), (), (), (m_ResAdminType))
 };
 
-/// The settings of the framework and the launcher.
+/// The settings of the framework and the launcher. The scene hands the framework those that it needs: the
+/// package's name, the UI folder and the design resolution.
 class FrameworkGlobalSettings {
  public:
   const std::string& ScriptAuthor() const { return m_ScriptAuthor; }
@@ -34,7 +35,7 @@ class FrameworkGlobalSettings {
   const std::string& DefaultFont() const { return m_DefaultFont; }
   const NkPlatform::ResourcesArea& ResourcesArea() const { return m_ResourcesArea; }
 
-  /// The asset package that is meant where none is named.
+  /// The name of the asset package.
   const std::string& DefaultPkgName() const { return m_DefaultPkgName; }
   const std::string& AtlasFolder() const { return m_AtlasFolder; }
 
@@ -65,11 +66,12 @@ class FrameworkGlobalSettings {
   std::int32_t UIWidth() const { return m_UIWidth; }
   std::int32_t UIHeight() const { return m_UIHeight; }
 
-  /// The design size of full-screen backgrounds.
+  /// The design size of full-screen backgrounds, which the game logic fits itself.
   std::int32_t UIBgWidth() const { return m_UIBgWidth; }
   std::int32_t UIBgHeight() const { return m_UIBgHeight; }
 
-  /// Whether the safe area extends under the display's cut-out on that side.
+  /// Whether the safe area extends under the display's cut-out on that side. The stage knows no cut-out, so
+  /// these too are for the game logic.
   bool IgnoreNotchTop() const { return m_IgnoreNotchTop; }
   bool IgnoreNotchBottom() const { return m_IgnoreNotchBottom; }
   bool IgnoreNotchLeft() const { return m_IgnoreNotchLeft; }

@@ -30,6 +30,7 @@
 namespace NkSample {
 
 using namespace NkHost;
+using NkPlatform::SettingsUtils;
 
 namespace {
 
@@ -41,7 +42,7 @@ std::vector<SoundComponent::GroupSettings> SoundGroups() {
 }
 
 UISettings UIComponentSettings() {
-  const auto& settings = NkPlatform::SettingsUtils::FrameworkGlobalSettings();
+  const auto& settings = SettingsUtils::FrameworkGlobalSettings();
   return {.designSize = {static_cast<float>(settings.UIWidth()), static_cast<float>(settings.UIHeight())},
           .formFolder = settings.UIResourceFolder()};
 }
@@ -59,7 +60,8 @@ void SampleScene::Build(ProcedureList procedures) {
   framework->AddComponent<EventComponent>();
   framework->AddComponent<SettingComponent>();
   framework->AddComponent<ResourceManager>();
-  framework->AddComponent<NkPlatform::ResourceComponent>();
+  framework->AddComponent<NkPlatform::ResourceComponent>()->PackageName =
+      SettingsUtils::FrameworkGlobalSettings().DefaultPkgName();
   framework->AddComponent<FileSystemComponent>();
   framework->AddComponent<ObjectPoolComponent>();
   framework->AddComponent<NetworkComponent>();
