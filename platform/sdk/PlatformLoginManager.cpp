@@ -23,9 +23,6 @@ using NkHost::EngineLog;
 
 namespace {
 
-constexpr std::int32_t STEP_SDK_INITIALISED = 1;
-constexpr std::int32_t STEP_LOGIN = 6;
-
 std::string ReadBuildConfig(std::string_view field, std::string_view fallback) {
   const std::string javaName = Engine::App().identifier + ".BuildConfig";
   SdkLog::Info("[SDK] javaName={0}", javaName);
@@ -79,8 +76,9 @@ std::string PlatformLoginManager::GetDEVFlag() const {
 bool PlatformLoginManager::IsTestOnline() const { return NkLibs::NkVersion::IsOnline; }
 
 NkPlatform::PlatInfoConfig& PlatformLoginManager::RequirePlatConfig() {
-  if (!s_PlatConfig)
+  if (!s_PlatConfig) {
     throw NkBase::NullReferenceError("There is no platform configuration before Initialize.");
+  }
   return *s_PlatConfig;
 }
 
@@ -90,7 +88,7 @@ void PlatformLoginManager::Initialize(SdkCallback initDone) {
   SdkLog::Info("[sdk]当前渠道={0}", Channel());
   InitSDK([this, done = std::move(initDone)](const std::optional<std::string>& result) {
     appConst.Init();
-    TrackLaunchStep(0, STEP_SDK_INITIALISED);
+    TrackLaunchStep(0, LaunchStep::SDK_INITIALISED);
     StatsEvent("open");
     if (done) done(result);
   });
@@ -187,7 +185,7 @@ void PlatformLoginManager::OnChangeSDKServer(const std::optional<std::string>& p
 }
 
 void PlatformLoginManager::Login(NkBase::Action<> loginDone) {
-  TrackLaunchStep(0, STEP_LOGIN);
+  TrackLaunchStep(0, LaunchStep::LOGIN);
   Forward(&Agent::Login, std::move(loginDone));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/config/PlatInfoConfig.h"
 #include "platform/telemetry/AppConst.h"
 #include "platform/telemetry/ITracker.h"
+#include "platform/telemetry/LaunchStep.h"
 
 namespace Rv3::SDK {
 
@@ -73,7 +74,7 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
 
   // The launch.
 
-  /// Counts a launch and starts the SDK, then reports launch step 1. `initDone` gets "MAC-UUID"; or nothing,
+  /// Counts a launch and starts the SDK, then reports that step. `initDone` gets "MAC-UUID"; or nothing,
   /// and at once, when there is no SDK or it has initialised before. It is never called if the oversea SDK
   /// fails to start.
   void Initialize(SdkCallback initDone);
@@ -133,7 +134,7 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
 
   // The account.
 
-  /// Reports launch step 6, also without an agent. `loginDone` runs at every login from now on, but is
+  /// Reports its launch step, also without an agent. `loginDone` runs at every login from now on, but is
   /// dropped when the SDK registers a new account. See PellAccountAgent.
   void Login(NkBase::Action<> loginDone);
   void SwitchAccount(NkBase::Action<> done) { Forward(&Agent::SwitchAccount, std::move(done)); }

@@ -8,6 +8,7 @@
 
 namespace Rv3::SDK {
 
+/// Reports events to the publisher, without waiting for the answer. Main thread only.
 class ITracker {
  public:
   virtual ~ITracker() = default;
@@ -16,7 +17,7 @@ class ITracker {
   /// runs only if the service takes the record.
   virtual void Track(NkBase::Action<> cb, const std::vector<JsonValue>& args) = 0;
 
-  /// Reports how far this launch has come. A negative step is an invalid_argument.
+  /// Reports how far this launch has come: a LaunchStep. A negative step is an invalid_argument.
   virtual void TrackLaunchStep(std::uint64_t uid, std::int32_t step) = 0;
 };
 

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "GameMain/Scripts/Runtime/GameModule.h"
+#include "GameMain/Scripts/Runtime/Loading/LaunchText.h"
 #include "host/framework/FrameworkError.h"
 #include "host/ui/UIPackage.h"
-#include "platform/localization/CustomLocalizationComponent.h"
 
 namespace NkGame {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 using GameUI::Launch::LaunchPopView;
 
 constexpr int SORTING_ORDER = 1400;
-constexpr int TITLE_TEXT = 1023, CANCEL_TEXT = 1028, CONFIRM_TEXT = 1029;
 
 }  // namespace
 
@@ -23,9 +21,9 @@ void LaunchPop::OnInit() {
   SetContentPanel(*_view);
   _view->m_confirm->onClick.Add({this, &LaunchPop::OnConfirmClick});
   _view->m_cancel->onClick.Add({this, &LaunchPop::OnCancelClick});
-  _view->m_Title->text = GameModule::Localization()->GetString(TITLE_TEXT);
-  _view->m_cancel->SetTitle(GameModule::Localization()->GetString(CANCEL_TEXT));
-  _view->m_confirm->SetTitle(GameModule::Localization()->GetString(CONFIRM_TEXT));
+  _view->m_Title->text = TextOf(LaunchText::PopTitle);
+  _view->m_cancel->SetTitle(TextOf(LaunchText::Cancel));
+  _view->m_confirm->SetTitle(TextOf(LaunchText::Confirm));
   modal = true;
   CenterInParent();
   SetSortingOrder(SORTING_ORDER);

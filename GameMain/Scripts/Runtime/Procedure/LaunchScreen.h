@@ -4,9 +4,8 @@
 #include <string>
 
 #include "GameMain/Scripts/Runtime/GameModule.h"
+#include "GameMain/Scripts/Runtime/Loading/LaunchText.h"
 #include "GameMain/Scripts/Runtime/Loading/UILoadMgr.h"
-#include "GameMain/Scripts/Runtime/Procedure/LaunchText.h"
-#include "platform/localization/CustomLocalizationComponent.h"
 
 namespace NkGame {
 
@@ -16,18 +15,18 @@ class LaunchScreen {
   /// Leaves the bar alone.
   template <class... Args>
   static void Show(LaunchText text, const Args&... args) {
-    UILoadMgr::Instance().SetProgress(Text(text, args...));
+    UILoadMgr::Instance().SetProgress(TextOf(text, args...));
   }
 
   template <class... Args>
   static void Show(double percent, LaunchText text, const Args&... args) {
-    UILoadMgr::Instance().SetProgress(percent, Text(text, args...));
+    UILoadMgr::Instance().SetProgress(percent, TextOf(text, args...));
   }
 
   template <class... Args>
   static void Ask(LaunchText question, NkBase::Action<> confirm, NkBase::Action<> cancel,
                   const Args&... args) {
-    UILoadMgr::Instance().ShowPop(Text(LaunchText::PopTitle), Text(question, args...),
+    UILoadMgr::Instance().ShowPop(TextOf(LaunchText::PopTitle), TextOf(question, args...),
                                   Data::BtnStyleEnum::TWO, confirm, cancel);
   }
 
@@ -41,11 +40,6 @@ class LaunchScreen {
   static std::string Megabytes(std::uint64_t bytes, float atLeast = 0);
 
  private:
-  template <class... Args>
-  static std::string Text(LaunchText text, const Args&... args) {
-    return GameModule::Localization()->GetString(static_cast<std::int32_t>(text), args...);
-  }
-
   static void Quit();
 };
 

@@ -62,8 +62,9 @@ void ProcedureLaunch::InitLanguageSettings() {
   SettingComponent& settings = *GameModule::Setting();
   SystemLanguage language = GameModule::Localization()->Language();
   try {
-    if (settings.HasSetting(Setting::Language))
+    if (settings.HasSetting(Setting::Language)) {
       language = ParseLanguage(settings.GetString(Setting::Language));
+    }
   } catch (const NkBase::FormatError& error) {
     Log::Error("Init language error, reason {0}", error);
   }
@@ -110,6 +111,7 @@ void ProcedureLaunch::InitUrlData() {
   server.at("SDK_ACCOUNT_BASE_URL").get_to(NkConst::SDK_ACCOUNT_BASE_URL);
   server.at("SDK_OTHER_BASE_URL").get_to(NkConst::SDK_OTHER_BASE_URL);
   server.at("SDK_CS_BASE_URL").get_to(NkConst::SDK_CS_BASE_URL);
+  // For the game logic. The bridge has made its tracker by now, and that keeps the build's address.
   server.at("SDK_TRACKER").get_to(NkConst::SDK_TRACKER);
 
   Rv3::SDK::SdkLog::Info("当前的配置NkConst.SERVER_URL={0}", NkConst::SERVER_URL);

@@ -13,12 +13,7 @@ namespace NkGame {
 
 using NkLibs::NkConst;
 using Rv3::SDK::PlatformLoginManager;
-
-namespace {
-
-constexpr std::int32_t REQUEST_FAILED = 0, FORCED_UPDATE = 2;
-
-}  // namespace
+using Rv3::SDK::VersionResult;
 
 void ProcedureLaunchLoad::OnEnter() {
   UILoadMgr::Instance().InitUI();
@@ -42,16 +37,16 @@ void ProcedureLaunchLoad::GetVersionInfo() {
 
 void ProcedureLaunchLoad::OnCollectRes(bool received) {
   if (!m_VersionPending) return;
-  if (!received) return OnVersionInfo(REQUEST_FAILED);
+  if (!received) return OnVersionInfo(VersionResult::FAILED);
   LaunchScreen::Show(LaunchText::CheckingAppVersion);
   PlatformLoginManager::Instance().ReqVersionInfo({this, &ProcedureLaunchLoad::OnVersionInfo});
 }
 
 void ProcedureLaunchLoad::OnVersionInfo(std::int32_t state) {
   if (!m_VersionPending) return;
-  if (state == FORCED_UPDATE) {
+  if (state == VersionResult::FORCE_UPDATE) {
     LaunchScreen::AskOrQuit(LaunchText::AskUpdateApp, &OpenURL);
-  } else if (state == REQUEST_FAILED) {
+  } else if (state == VersionResult::FAILED) {
     LaunchScreen::AskOrQuit(LaunchText::AskRetryAppVersion, {this, &ProcedureLaunchLoad::GetVersionInfo});
   } else {
     // For the game logic. The package system keeps the address that it was given at start.

@@ -142,8 +142,9 @@ void ProcedureLoadAssembly::LoadMetadataAssetSuccess(const std::string& assetNam
   if (const auto text = asset.As<TextAsset>()) {
     constexpr MetadataMode MODE = MetadataMode::SuperSet;
     const MetadataResult result = ModuleLoader::LoadMetadata(text->Bytes(), MODE);
-    if (LogsDetails())
+    if (LogsDetails()) {
       Log::Warning("LoadMetadataForAOTAssembly:{0}. mode:{1} ret:{2}", DllName(userData), MODE, result);
+    }
   } else {
     Log::Error("LoadMetadataAssetSuccess:Load text asset [ {0} ] failed.", assetName);
   }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "GameMain/Scripts/Runtime/GameModule.h"
+#include "platform/localization/CustomLocalizationComponent.h"
 
 namespace NkGame {
 
-/// The ids of the launch table that the procedures show.
+/// The ids of the launch table. Every region's table has them all.
 enum class LaunchText : std::int32_t {
   Preloading = 1001,  ///< takes the percentage
   NoNetwork = 1002,
@@ -31,6 +35,14 @@ enum class LaunchText : std::int32_t {
   CheckingAppVersion = 1025,
   AskRetryAppVersion = 1026,
   AskUpdateApp = 1027,
+  Cancel = 1028,
+  Confirm = 1029,
 };
+
+/// In the language in force. `args` fill its placeholders.
+template <class... Args>
+std::string TextOf(LaunchText text, const Args&... args) {
+  return GameModule::Localization()->GetString(static_cast<std::int32_t>(text), args...);
+}
 
 }  // namespace NkGame
