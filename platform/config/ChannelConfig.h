@@ -28,6 +28,7 @@ struct EXTEND_INLAND {
   std::string ALI_PHONE_SECRET;
 };
 
+/// Its EXTEND holds the phone-login secret of the build's channel.
 struct ChannelConfigInland : ChannelConfig {
   ChannelConfigInland();
 };
@@ -40,6 +41,7 @@ struct EXTEND_OVERSEA {
   std::string GOOGLE_CLIENT_ID;
 };
 
+/// Its EXTEND holds the sign-in client's id.
 struct ChannelConfigOversea : ChannelConfig {
   ChannelConfigOversea();
 

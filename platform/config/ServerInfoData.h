@@ -7,6 +7,7 @@
 
 namespace NkPlatform {
 
+/// A game server that the game logic keeps in PlatInfoConfig.
 struct ServerInfoData {
   std::string ToString() const {
     return NkBase::Format("id:{0},zone:{1},branch:{2},platform:{3},gameAddr:{4},gamePort:{5}", id, zone,

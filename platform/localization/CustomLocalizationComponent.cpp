@@ -33,8 +33,9 @@ std::unordered_map<std::int32_t, TBLanguageLaunchConfig> ReadTable(const std::st
 void CustomLocalizationComponent::OnCreate() {
   FrameworkComponent::OnCreate();
   const SystemLanguage device = Engine::App().systemLanguage;
-  if (device == SystemLanguage::ChineseSimplified || device == SystemLanguage::ChineseTraditional)
+  if (device == SystemLanguage::ChineseSimplified || device == SystemLanguage::ChineseTraditional) {
     language = device;
+  }
   SwitchLDone.Add({this, &CustomLocalizationComponent::ReloadTable});
 }
 

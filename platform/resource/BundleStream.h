@@ -18,7 +18,6 @@ class BundleStream final : public NkHost::FileStream {
     return count;
   }
 
- private:
   const std::uint8_t KEY;
 };
 

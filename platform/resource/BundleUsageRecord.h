@@ -21,6 +21,7 @@ struct BundleUsageRecord {
   float Time = 0;
 };
 
+/// A copy of what one step has used, in BundleUsageTracker's order. Each name is listed once.
 struct BundleUsageStepSnapshot {
   std::string StepName;
   std::vector<std::string> AssetNames;

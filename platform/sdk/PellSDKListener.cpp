@@ -66,8 +66,9 @@ void Read(const std::string& payload, PlayGamesUnlockedAchievementsResult& resul
   const JsonValue list = Read(payload, static_cast<PlayGamesResult&>(result))["achievements"];
   if (!list.IsArray()) return;
   for (const JsonValue& entry : list.Elements()) {
-    if (entry.IsObject())
+    if (entry.IsObject()) {
       result.achievements.push_back({entry["achievementId"].Text(), entry["name"].Text()});
+    }
   }
 }
 

@@ -22,8 +22,9 @@ void Read(const Json& json, const std::string& path, T& value) {
     Require(json.is_object(), path);
     boost::mp11::mp_for_each<describe::describe_members<T, describe::mod_any_access>>([&](auto field) {
       const auto stored = json.find(field.name);
-      if (stored != json.end() && !stored->is_null())
+      if (stored != json.end() && !stored->is_null()) {
         Read(*stored, path + '.' + field.name, value.*field.pointer);
+      }
     });
   } else if constexpr (std::is_enum_v<T>) {
     const auto member = json.is_string() ? NkBase::ParseEnum<T>(json.get<std::string>()) : std::nullopt;

@@ -5,6 +5,7 @@
 
 namespace NkSample {
 
+/// The inland channels' ad SDK. SimulatedAdNetwork scripts it.
 class SimulatedInlandAds final : public NkHost::IInlandAdSdk, public SimulatedAdNetwork {
  public:
   void SetCustomUserMap(const Values& attributes) override;

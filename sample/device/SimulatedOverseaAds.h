@@ -5,6 +5,7 @@
 
 namespace NkSample {
 
+/// The oversea channel's ad SDK. SimulatedAdNetwork scripts it.
 class SimulatedOverseaAds final : public NkHost::IOverseaAdSdk, public SimulatedAdNetwork {
  public:
   void SetUserId(const std::string& userId) override { Record("User " + userId); }

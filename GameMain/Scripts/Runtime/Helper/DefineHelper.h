@@ -2,6 +2,7 @@
 
 namespace NkGame {
 
+/// Has no members: only the game logic refers to it.
 class DefineHelper {};
 
 }  // namespace NkGame

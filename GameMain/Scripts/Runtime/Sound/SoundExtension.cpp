@@ -47,8 +47,9 @@ std::optional<std::int32_t> SoundExtension::PlaySound(SoundComponent& soundCompo
 }
 
 void SoundExtension::StopMusic(SoundComponent& soundComponent) {
-  if (const auto music = std::exchange(s_MusicSerialId, std::nullopt))
+  if (const auto music = std::exchange(s_MusicSerialId, std::nullopt)) {
     soundComponent.StopSound(*music, FadeVolumeDuration);
+  }
 }
 
 bool SoundExtension::IsMuted(SoundComponent& soundComponent, std::string_view soundGroupName) {
@@ -76,8 +77,9 @@ void SoundExtension::Mute(SoundComponent& soundComponent, AudioUtils::AudioChann
 
 void SoundExtension::SetVolume(SoundComponent& soundComponent, AudioUtils::AudioChannels audioChannel,
                                float volume) {
-  for (const auto group : GroupsOf(audioChannel))
+  for (const auto group : GroupsOf(audioChannel)) {
     SetVolume(soundComponent, AudioUtils::GetGroupName(group), volume);
+  }
 }
 
 }  // namespace NkGame

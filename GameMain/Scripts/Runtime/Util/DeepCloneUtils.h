@@ -65,8 +65,9 @@ class DeepCloneUtils {
     } else if constexpr (Shapes::Pointer<T> || Shapes::Optional<T>) {
       if (!value) return;
       const auto& object = *value;
-      if (typeid(object) != typeid(decltype(object)))
+      if (typeid(object) != typeid(decltype(object))) {
         throw NkBase::NotSupportedError("A subclass would be cut down.");
+      }
       Write(object, to);
     } else if constexpr (Shapes::Pair<T>) {
       Write(value.first, to.Append());

@@ -79,8 +79,9 @@ void MakeObject(P& pointer, auto accepts, auto fill) {
       made = std::move(object);
     }
   });
-  if (!made)
+  if (!made) {
     throw NkBase::NotSupportedError("Cannot make this kind of " + NkBase::TypeName(typeid(Base)) + ".");
+  }
   pointer = std::move(made);
 }
 

@@ -43,8 +43,9 @@ void OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& event) {
 }
 
 void OnOpenUIFormFailure(const OpenUIFormFailureEventArgs& event) {
-  if (const auto source = s_UIFormTcs.Take(event.packageName))
+  if (const auto source = s_UIFormTcs.Take(event.packageName)) {
     source->SetError(FrameworkError(event.errorMessage));
+  }
 }
 
 // One handler serves both entity tables. A second one would take this event for the answer to a request that
@@ -70,8 +71,9 @@ void OnLoadSceneSuccess(const LoadSceneSuccessEventArgs& event) {
 }
 
 void OnLoadSceneFailure(const LoadSceneFailureEventArgs& event) {
-  if (const auto source = s_SceneTcs.Take(event.sceneAssetName))
+  if (const auto source = s_SceneTcs.Take(event.sceneAssetName)) {
     source->SetError(FrameworkError(event.errorMessage));
+  }
 }
 
 /// `start` is given the request's user data, and answers its serial id.

@@ -104,8 +104,9 @@ void TextureCache::Grow() {
 void TextureCache::CopyEntriesTo(FileSystem& other) {
   for (const std::string& name : m_TextureFileSystem->FileNames()) {
     const std::optional<ByteView> content = ReadIntoBuffer(name);
-    if (!content || !other.WriteFile(name, *content))
+    if (!content || !other.WriteFile(name, *content)) {
       throw FrameworkError("'" + name + "' could not be copied.");
+    }
   }
 }
 

@@ -54,8 +54,9 @@ void TextureSetComponent::Initialize() {
 }
 
 void TextureSetComponent::OnUpdate() {
-  if (m_TexturePool)
+  if (m_TexturePool) {
     m_LoadTextureObjectsLinkedList.Update(*m_TexturePool, m_Settings.checkCanReleaseInterval);
+  }
 }
 
 void TextureSetComponent::OnDestroy() {
@@ -63,8 +64,9 @@ void TextureSetComponent::OnDestroy() {
     events->Unsubscribe<WebRequestSuccessEventArgs>({this, &TextureSetComponent::OnWebGetTextureSuccess});
     events->Unsubscribe<WebRequestFailureEventArgs>({this, &TextureSetComponent::OnWebGetTextureFailure});
   }
-  if (const auto pools = Find<ObjectPoolComponent>(); pools && m_TexturePool)
+  if (const auto pools = Find<ObjectPoolComponent>(); pools && m_TexturePool) {
     pools->DestroyObjectPool(POOL_NAME);
+  }
 }
 
 bool TextureSetComponent::AnswerAtOnce(const Target& target) {

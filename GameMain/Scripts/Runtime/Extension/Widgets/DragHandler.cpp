@@ -9,8 +9,9 @@ using namespace NkHost;
 void DragHandler::OnStart() { _rect = Owner()->GetTransform()->Parent().As<RectTransform>(); }
 
 void DragHandler::OnEndDrag(const Pointer& pointer) {
-  if (pointer.button == MouseButton::Left && std::exchange(_isOnDrag, false))
+  if (pointer.button == MouseButton::Left && std::exchange(_isOnDrag, false)) {
     _onEndDrag(PointOf(pointer), pointer);
+  }
 }
 
 void DragHandler::Report(const OnDragEvent& event, const Pointer& pointer) {
