@@ -9,14 +9,20 @@ set(NK_PACKAGE_VERSION "" CACHE STRING "The sample package's version; empty for 
 set(resources ${PROJECT_BINARY_DIR}/resources)
 set(assets ${PROJECT_BINARY_DIR}/assets)
 set(public_keys ${resources}/Settings/PackageKeys.json)
-set(key_options --private-key ${PROJECT_BINARY_DIR}/publisher.key --settings ${public_keys})
+set(private_key ${PROJECT_BINARY_DIR}/publisher.key)
+set(key_options --private-key ${private_key} --settings ${public_keys})
 
+# Removing or renaming a file makes no file newer, except for this list.
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS resources/*)
-add_custom_command(OUTPUT ${public_keys} VERBATIM
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
+set(file_list ${CMAKE_CURRENT_BINARY_DIR}/files.txt)
+file(GENERATE OUTPUT ${file_list} CONTENT "${resource_files};${asset_files}")
+
+add_custom_command(OUTPUT ${public_keys} BYPRODUCTS ${private_key} VERBATIM
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${resources}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/resources ${resources}
   COMMAND $<TARGET_FILE:pack> keys ${key_options}
-  DEPENDS ${resource_files}
+  DEPENDS ${resource_files} ${file_list}
   COMMENT "Copying the built-in resources")
 
 # Where the app looks: see SettingsUtils::GetResDownLoadPath.
@@ -28,7 +34,6 @@ set(remote ${PROJECT_BINARY_DIR}/cdn/Default/${app_version}/Android)
 set(version_file ${remote}/Manifest_QEngine_pellOversea.version)
 
 set(pack_command $<TARGET_FILE:pack> build ${key_options} --output ${remote} --channel pellOversea)
-file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
 add_custom_command(OUTPUT ${version_file} VERBATIM
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${assets}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/assets ${assets}
