@@ -7,6 +7,12 @@
 #include <CLI/CLI.hpp>
 
 namespace NkSample {
+namespace {
+
+/// An empty value is what a shell makes of a variable that is not set.
+std::string RefuseEmpty(const std::string& value) { return value.empty() ? "it must not be empty" : ""; }
+
+}  // namespace
 
 Options Options::Parse(int argc, char** argv, const std::filesystem::path& buildFolder) {
   Options options{.dataFolder = buildFolder / "data", .world = {.cdnFolder = buildFolder / "cdn"}};
@@ -18,10 +24,12 @@ Options Options::Parse(int argc, char** argv, const std::filesystem::path& build
   app.add_flag("--headless", options.headless, "Use the terminal, even with a display");
   app.add_option("--data", options.dataFolder,
                  "The persistent data folder (default: data/ in the build folder)")
-      ->option_text("DIR");
+      ->option_text("DIR")
+      ->check(&RefuseEmpty);
   app.add_option("--cdn", options.world.cdnUrl,
                  "The content-delivery base address, in place of the local one")
-      ->option_text("URL");
+      ->option_text("URL")
+      ->check(&RefuseEmpty);
   app.add_option("--package-version", options.world.packageVersion,
                  "The package version that the version record names (default: the last packed)")
       ->option_text("V");

@@ -51,7 +51,8 @@ AppInfo DescribeApp(const Options& options) {
 bool OpenWindow(SceneObject& app) try {
   app.AddComponent<WindowPresenter>(WindowSettings{.title = "Sample game", .closeRequested = &Engine::Quit});
   return true;
-} catch (const NkBase::NotSupportedError&) {
+} catch (const NkBase::NotSupportedError& error) {
+  EngineLog::Info(error.what());
   return false;
 }
 

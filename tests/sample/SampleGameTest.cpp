@@ -40,5 +40,13 @@ TEST(SampleGame, FailsWithTheReasonWhenTheGameCannotStart) {
   EXPECT_THAT(game.errors, HasSubstr("sample-game: the player quit in ProcedureUpdateManifest\n"));
 }
 
+TEST(SampleGame, RefusesABadOptionByName) {
+  for (const std::string option : {"--cdn ''", "--answers confirm,yes", "--colour"}) {
+    const Outcome game = RunGame(option);
+    EXPECT_NE(game.status, 0);
+    EXPECT_THAT(game.errors, HasSubstr(option.substr(0, option.find(' '))));
+  }
+}
+
 }  // namespace
 }  // namespace NkTest
