@@ -103,7 +103,10 @@ void Battle::Act(Unit& unit) {
     if (enemy.squad == unit.squad || !enemy.IsAlive()) continue;
     std::vector<Point> path;
     const double length = m_Planner.Search(unit.cell, enemy.cell, path);
-    if (length < shortest) shortest = length, route = std::move(path);
+    if (length < shortest) {
+      shortest = length;
+      route = std::move(path);
+    }
   }
   if (route.empty()) return;
 

@@ -260,6 +260,9 @@ std::vector<Scenario> GameLogic() {
           "NoLinkedAssembly", [](LaunchTest&) { SettingsUtils::HotUpdateGlobalSettings().SetEnable(false); },
           "", "Main logic assembly missing. Enable"),
       after(
+          "NothingToLoad", [](LaunchTest&) { SettingsUtils::SetHotUpdateAssemblies({}); }, "",
+          "Main logic assembly missing. loadAssetSu"),
+      after(
           "NoType",
           [](LaunchTest&) {
             Link({{"Game.GameApp", {{"Entrance", &Enter}}}});

@@ -125,6 +125,17 @@ TEST_F(Procedures, ABrokenSplashIsSkippedWithAWarning) {
   }
 }
 
+TEST_F(Procedures, ASplashThatLosesItsLogoAsItEndsMovesOnOnce) {
+  LaunchWith({});
+  Step();
+  int entered = 0;
+  GameModule::Procedure()->ProcedureEntered.Add([&](const ProcedureBase&) { ++entered; });
+  Object::Destroy(Stage::Camera()->GetTransform()->Find("Splash")->Find("SplashLogo")->Owner());
+  Step(1, 2500ms);
+  EXPECT_THAT(Logged(LogChannel::Warning), Contains(StartsWith("UpdateSplashAnimation failed: ")));
+  EXPECT_EQ(entered, 1);
+}
+
 class PreloadOfThree final : public ProcedurePreload {
   void OnEnter() override {
     ProcedurePreload::OnEnter();
@@ -151,10 +162,13 @@ TEST_F(Procedures, PreloadCountsItsOwnLoadsUpToTheFirstThatIsMissing) {
               testing::ElementsAre("Can not load data table 'b' from 'b' with error message 'gone'."));
 }
 
-TEST_F(Procedures, SizesAndVersionsReadAsThePlayerIsToSeeThem) {
+TEST_F(Procedures, SizesProgressAndVersionsReadAsThePlayerIsToSeeThem) {
   EXPECT_EQ(LaunchScreen::Megabytes(524'288, 0.1f), "0.5");
   EXPECT_EQ(LaunchScreen::Megabytes(10'000, 0.1f), "0.1");
   EXPECT_EQ(LaunchScreen::Megabytes(10'000), "0.0");
+  EXPECT_EQ(LaunchScreen::Percent(0.123456f), 12.35);
+  EXPECT_EQ(LaunchScreen::Percent(1 / 32.0f), 3.12);
+  EXPECT_EQ(LaunchScreen::Percent(3 / 32.0f), 9.38);
 
   LaunchVersionHelper::SetVersion(VersionBean::FromJson(
       R"({"internalGameVersion": "1.2.3", "resourceVersion": "45", "codeVersion": "7", "configVersion": "9",

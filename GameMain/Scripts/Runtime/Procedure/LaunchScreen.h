@@ -38,6 +38,8 @@ class LaunchScreen {
 
   /// With one decimal, and no less than `atLeast`.
   static std::string Megabytes(std::uint64_t bytes, float atLeast = 0);
+  /// The bar's value for a fraction from 0 to 1: two decimals, ties to even.
+  static double Percent(float fraction);
 
  private:
   static void Quit();

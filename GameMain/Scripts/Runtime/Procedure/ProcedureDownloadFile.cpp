@@ -1,7 +1,5 @@
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureDownloadFile.h"
 
-#include <cmath>
-
 #include "GameMain/Scripts/Runtime/Procedure/LaunchScreen.h"
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureCreateDownloader.h"
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureDownloadOver.h"
@@ -16,8 +14,7 @@ using namespace NkHost;
 namespace {
 
 void ShowProgress(const DownloadProgress& progress) {
-  const double percent = progress.Fraction() * 100;
-  LaunchScreen::Show(std::nearbyint(percent * 100) / 100, LaunchText::Downloading,
+  LaunchScreen::Show(LaunchScreen::Percent(progress.Fraction()), LaunchText::Downloading,
                      LaunchScreen::Megabytes(progress.doneBytes),
                      LaunchScreen::Megabytes(progress.totalBytes));
 }

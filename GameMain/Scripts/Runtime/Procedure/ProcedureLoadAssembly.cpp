@@ -58,8 +58,8 @@ void ProcedureLoadAssembly::OnEnter() {
     m_MainLogicAssembly = GetMainLogicAssembly();
     Log::Assert(m_MainLogicAssembly, NeedLoadDll() ? "Main logic assembly missing. Enable"
                                                    : "Main logic assembly missing. NeedLoadDll");
+    m_LoadAssemblyComplete = true;
   }
-  if (m_LoadAssetCount == 0) m_LoadAssemblyComplete = true;
 }
 
 void ProcedureLoadAssembly::OnUpdate(float, float) {
@@ -74,6 +74,7 @@ void ProcedureLoadAssembly::LoadAssemblies() {
     GameModule::Resource()->LoadAssetAsync(path, typeid(TextAsset), m_LoadAssetCallbacks, dllName);
   }
   m_LoadAssemblyWait = true;
+  if (m_LoadAssetCount == 0) CheckAssembliesComplete();
 }
 
 void ProcedureLoadAssembly::LoadAssetSuccess(const std::string& assetName, const Asset& asset, float duration,
