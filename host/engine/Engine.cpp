@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "host/engine/EngineLog.h"
+#include "host/engine/StagedFile.h"
 
 namespace NkHost {
 namespace {
@@ -20,6 +21,7 @@ Engine::Engine(AppInfo app)
       m_Resources(m_App.resourcesPath) {
   if (s_Current) throw NkBase::InvalidOperationError("An engine is already running.");
   std::filesystem::create_directories(m_App.persistentDataPath);
+  StagedFile::RemoveLeftovers(m_App.persistentDataPath);
   NkBase::SetUnhandledTaskErrorHandler(&EngineLog::Exception);
   s_Current = this;
 }

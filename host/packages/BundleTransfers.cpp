@@ -3,8 +3,8 @@
 #include <condition_variable>
 #include <utility>
 
+#include "host/engine/StagedFile.h"
 #include "host/packages/BundleCheck.h"
-#include "host/packages/StagedFile.h"
 
 namespace NkHost {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <utility>
 
 #include "host/engine/Files.h"
@@ -29,10 +28,8 @@ NkBase::Bytes ImportAsset(const std::filesystem::path& projectFolder, const std:
   if (!location.ends_with(SPRITE_COLLECTION_EXTENSION)) return file;
 
   std::map<std::string, NkBase::Bytes> images;
-  std::istringstream listing(DecodeText(file));
-  for (std::string line; std::getline(listing, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (!line.empty()) images[line] = ReadProjectFile(projectFolder, line);
+  for (const std::string& line : NonEmptyLines(DecodeText(file))) {
+    images[line] = ReadProjectFile(projectFolder, line);
   }
   return Bundle::Build(images);
 }

@@ -5,10 +5,10 @@
 
 #include "host/engine/EngineLog.h"
 #include "host/engine/Files.h"
+#include "host/engine/StagedFile.h"
 #include "host/packages/BundleCheck.h"
 #include "host/packages/PackageError.h"
 #include "host/packages/PackageNames.h"
-#include "host/packages/StagedFile.h"
 
 namespace NkHost {
 namespace {
@@ -16,9 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void Store(const fs::path& path, NkBase::ByteView content) {
-  StagedFile file(path);
-  file.Write(content);
-  file.Commit();
+  ReplaceFile(path, content);
   FlushFolder(path.parent_path());
 }
 

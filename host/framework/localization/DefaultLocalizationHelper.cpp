@@ -1,17 +1,13 @@
 #include "host/framework/localization/DefaultLocalizationHelper.h"
 
-#include <sstream>
-
+#include "host/engine/Files.h"
 #include "host/framework/Log.h"
 
 namespace NkHost {
 
 bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManager, std::string_view text,
                                           const std::any& /*userData*/) {
-  std::istringstream lines{std::string(text)};
-  for (std::string line; std::getline(lines, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (line.empty()) continue;
+  for (const std::string& line : NonEmptyLines(text)) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) {
       WarnOfParseFailure("A line has no tab.");

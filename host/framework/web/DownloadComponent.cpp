@@ -3,8 +3,8 @@
 #include <limits>
 #include <memory>
 
+#include "host/engine/StagedFile.h"
 #include "host/framework/EventComponent.h"
-#include "host/packages/StagedFile.h"
 
 namespace NkHost {
 

@@ -1,8 +1,11 @@
 #include "tests/support/EngineTest.h"
 
+#include <sys/stat.h>
+
 #include "host/engine/Files.h"
 #include "host/engine/SceneTemplate.h"
 #include "host/engine/SpriteRenderer.h"
+#include "host/engine/StagedFile.h"
 
 namespace NkTest {
 namespace {
@@ -139,6 +142,22 @@ TEST_F(EngineTest, PreferencesOutliveTheLaunchAndADamagedFileGivesTheDefaults) {
   Restart();
   EXPECT_EQ(Engine::Prefs().GetInt("launches", -1), -1);
   EXPECT_THAT(Logged(LogChannel::Warning), ElementsAre(HasSubstr("damaged")));
+}
+
+TEST_F(EngineTest, AReplacedFileFollowsTheUmaskAndLeavesNothingBeside) {
+  namespace fs = std::filesystem;
+  const fs::path data = app.persistentDataPath;
+  const StagedFile interrupted(data / "File");
+  Restart();
+
+  umask(027);
+  ReplaceFile(data / "File", NkBase::AsBytes("new"));
+  EXPECT_EQ(fs::status(data / "File").permissions(), fs::perms{0640});
+
+  fs::create_directory(data / "Folder");
+  EXPECT_THROW(ReplaceFile(data / "Folder", {}), fs::filesystem_error);
+  EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(data), {}),
+              testing::UnorderedElementsAre(data / "File", data / "Folder"));
 }
 
 TEST_F(EngineTest, BuiltInResourcesAreFoundWithoutTheirExtension) {

@@ -1,11 +1,12 @@
 #include "tests/host/packages/DiskFaults.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +54,16 @@ bool DiskFaults::Strikes(const char* call) {
 using NkTest::Intercept;
 
 int mkdir(const char* path, mode_t mode) noexcept { return Intercept<int>("mkdir", "mkdir", path, mode); }
-int mkostemp(char* pattern, int flags) { return Intercept<int>("create", "mkostemp", pattern, flags); }
+int open(const char* path, int flags, ...) {
+  if (!(flags & O_CREAT)) return openat(AT_FDCWD, path, flags);
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = va_arg(rest, mode_t);
+  va_end(rest);
+  if (!NkTest::DiskFaults::Strikes("create")) return openat(AT_FDCWD, path, flags, mode);
+  errno = ENOSPC;
+  return -1;
+}
 ssize_t pwrite(int file, const void* bytes, size_t size, off_t offset) {
   return Intercept<ssize_t>("write", "pwrite", file, bytes, size, offset);
 }

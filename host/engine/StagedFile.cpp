@@ -1,7 +1,7 @@
-#include "host/packages/StagedFile.h"
+#include "host/engine/StagedFile.h"
 
+#include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 #include <fcntl.h>
@@ -14,14 +14,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view TEMPORARY_PREFIX = "~staged-";  // no plain name begins so
+constexpr std::string_view TEMPORARY_PREFIX = "~staged-";  // no package's file begins so
+
+constexpr mode_t PERMISSIONS = 0666;  // less the umask, as for any new file; mkstemp would keep others out
+
+std::string NextTemporaryName() {
+  static std::atomic<std::uint64_t> count = 0;
+  return std::string(TEMPORARY_PREFIX) + std::to_string(getpid()) + '-' + std::to_string(++count);
+}
 
 }  // namespace
 
-StagedFile::StagedFile(fs::path path)
-    : m_Path(std::move(path)),
-      m_Temporary(m_Path.parent_path() / TEMPORARY_PREFIX += "XXXXXX"),
-      m_Descriptor(mkostemp(m_Temporary.data(), O_CLOEXEC)) {
+StagedFile::StagedFile(fs::path path) : m_Path(std::move(path)) {
+  do {  // a killed process may have had this one's id
+    m_Temporary = m_Path.parent_path() / NextTemporaryName();
+    m_Descriptor = open(m_Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PERMISSIONS);
+  } while (m_Descriptor < 0 && errno == EEXIST);
   if (m_Descriptor < 0) ThrowFileError("cannot create", m_Path);
 }
 
@@ -52,15 +60,6 @@ void StagedFile::RemoveLeftovers(const fs::path& folder) {
   for (const fs::path& path : fs::directory_iterator(folder, ignored)) {
     if (path.filename().native().starts_with(TEMPORARY_PREFIX)) fs::remove(path, ignored);
   }
-}
-
-void FlushFolder(const fs::path& folder) {
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) ThrowFileError("cannot open", folder);
-  // EINVAL is the answer of a file system that has no such flush.
-  const bool flushed = fsync(descriptor) == 0 || errno == EINVAL;
-  close(descriptor);
-  if (!flushed) ThrowFileError("cannot flush", folder);
 }
 
 }  // namespace NkHost

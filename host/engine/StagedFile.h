@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 
 #include "foundation/Bytes.h"
 
@@ -13,6 +12,7 @@ namespace NkHost {
 /// under way for one path.
 class StagedFile {
  public:
+  /// The path's folder must exist.
   explicit StagedFile(std::filesystem::path path);
   /// Removes what was not committed.
   ~StagedFile();
@@ -28,13 +28,9 @@ class StagedFile {
   static void RemoveLeftovers(const std::filesystem::path& folder);
 
  private:
-  std::filesystem::path m_Path;
-  std::string m_Temporary;
-  int m_Descriptor;
+  std::filesystem::path m_Path, m_Temporary;
+  int m_Descriptor = -1;
   std::int64_t m_Size = 0;
 };
-
-/// Makes the renames and removals in the folder so far survive a loss of power.
-void FlushFolder(const std::filesystem::path& folder);
 
 }  // namespace NkHost
