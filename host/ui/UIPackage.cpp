@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -99,7 +100,8 @@ class ItemBuilder {
  public:
   explicit ItemBuilder(const json& package) : m_Package(package) {}
 
-  Handle<Panel> Build(const std::string& name) const {
+  Handle<Panel> Build(const std::string& name) {
+    if (!m_UnderWay.insert(name).second) throw FormatError(Format("The UI item '{0}' holds itself.", name));
     const json& item = m_Package.at("items").at(name);
     const Handle<Panel> panel = NewPanel(item);
     panel->SetName(name);
@@ -111,6 +113,7 @@ class ItemBuilder {
     for (const json& fade : item.value("transitions", json::array())) {
       panel->m_Transitions.push_back(ReadTransition(fade, *panel));
     }
+    m_UnderWay.erase(name);
     panel->OnConstructed();
     return panel;
   }
@@ -127,7 +130,7 @@ class ItemBuilder {
     throw FormatError(Format("'{0}' is no type of item.", type));
   }
 
-  Handle<Widget> NewChild(const json& child) const {
+  Handle<Widget> NewChild(const json& child) {
     if (child.contains("item")) return Build(child.at("item"));
     const std::string type = child.at("type");
     if (type == "shape") return ReadShape(child);
@@ -136,7 +139,7 @@ class ItemBuilder {
     throw FormatError(Format("'{0}' is no type of widget.", type));
   }
 
-  Handle<Widget> BuildChild(const json& child) const {
+  Handle<Widget> BuildChild(const json& child) {
     const Handle<Widget> widget = NewChild(child);
     const Vector2 at = ReadVector(child, "at");
     widget->SetName(child.value("name", ""));
@@ -148,6 +151,7 @@ class ItemBuilder {
   }
 
   const json& m_Package;
+  std::set<std::string> m_UnderWay;  // the item being built, and those that hold it
 };
 
 void UIPackage::Add(std::string_view resourcePath) {

@@ -133,6 +133,10 @@ TEST_F(LaunchScreens, BrokenResourcesAreClearErrors) {
   EXPECT_THAT([&] { Ask("Go on?"); }, failsWith("UI_launch_pop is invalid"));
   EXPECT_FALSE(Prompt::Current());
 
+  UIPackage::AddText("Ring", R"({"name": "Ring", "id": "r", "items": {
+      "A": {"id": "a", "children": [{"item": "B"}]}, "B": {"id": "b", "children": [{"item": "A"}]}}})");
+  EXPECT_THAT([] { UIPackage::Create("Ring", "A"); }, failsWith("'A' holds itself"));
+
   ReplaceFile(resources / "Launch/Launch.json", NkBase::AsBytes("{"));
   EXPECT_THAT(init, failsWith("'Launch/Launch' is not a UI package"));
   ReplaceFile(resources / "Launch/LaunchTips.json", NkBase::AsBytes(R"({"tips": []})"));
