@@ -35,7 +35,6 @@ class [[nodiscard]] Task {
   using promise_type = Detail::TaskPromise<T>;
 
   bool IsDone() const { return m_State->done; }
-  bool IsFaulted() const { return m_State->done && m_State->error; }
 
   /// A copy of the result (one that cannot be copied is moved out), or throws the task's error.
   /// Throws InvalidOperationError when the task is not done.

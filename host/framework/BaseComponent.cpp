@@ -10,8 +10,6 @@
 
 namespace NkHost {
 
-int BaseComponent::FrameRate() const { return Engine::TargetFrameRate(); }
-
 void BaseComponent::SetFrameRate(int framesPerSecond) { Engine::SetTargetFrameRate(framesPerSecond); }
 
 const IVersionHelper& BaseComponent::Version() const {

@@ -24,8 +24,7 @@ class BaseComponent final : public FrameworkComponent {
 
   explicit BaseComponent(Settings settings) : m_Settings(std::move(settings)) {}
 
-  /// The engine's target frame rate.
-  int FrameRate() const;
+  /// Sets the engine's target frame rate.
   void SetFrameRate(int framesPerSecond);
 
   /// Throws FrameworkError when the scene has no version helper.

@@ -1,8 +1,5 @@
 #include "host/engine/input/Raycaster.h"
 
-#include <algorithm>
-#include <functional>
-
 namespace NkHost {
 namespace {
 
@@ -13,7 +10,6 @@ std::vector<Handle<Raycaster>> s_NewestFirst;
 std::vector<Handle<Raycaster>> Raycaster::All() {
   std::vector<Handle<Raycaster>> all = s_NewestFirst;
   std::erase_if(all, [](const Handle<Raycaster>& raycaster) { return !raycaster || !raycaster->Enabled(); });
-  std::ranges::stable_sort(all, std::greater(), &Raycaster::sortingOrder);
   return all;
 }
 

@@ -16,10 +16,7 @@ struct RaycastResult {
 /// Finds what lies under a screen point. The EventSystem asks every one that is enabled.
 class Raycaster : public Component {
  public:
-  /// The hits of a higher order lie on top, and within one order those of the newer raycaster.
-  int sortingOrder = 0;
-
-  /// Those that are enabled, topmost first.
+  /// Those that are enabled, topmost first: a newer one lies on top of an older.
   static std::vector<Handle<Raycaster>> All();
 
   /// Appends its hits, topmost first.

@@ -18,7 +18,7 @@ void Canvas::RaycastTree(const Handle<Transform>& root, Vector2 screenPoint,
 
   const Handle<RectTransform> rect = root.As<RectTransform>();
   const Handle<Graphic> graphic = root->Owner()->GetComponent<Graphic>();
-  if (!rect || !graphic || !graphic->Enabled() || !graphic->raycastTarget) return;
+  if (!rect || !graphic || !graphic->Enabled()) return;
   if (rect->ContainsScreenPoint(screenPoint, camera)) results.push_back({root->Owner(), camera});
 }
 

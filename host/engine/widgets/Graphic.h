@@ -5,10 +5,6 @@
 namespace NkHost {
 
 /// Something that fills the rectangle of a UI element, and that pointers therefore hit while it is enabled.
-class Graphic : public Component {
- public:
-  /// False lets pointers through to what lies below.
-  bool raycastTarget = true;
-};
+class Graphic : public Component {};
 
 }  // namespace NkHost

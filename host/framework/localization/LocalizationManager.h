@@ -20,8 +20,6 @@ class LocalizationManager {
     return entry == m_Strings.end() ? std::nullopt : std::optional(entry->second);
   }
 
-  void RemoveAllRawStrings() { m_Strings.clear(); }
-
  private:
   std::unordered_map<std::string, std::string> m_Strings;
 };

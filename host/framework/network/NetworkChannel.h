@@ -41,13 +41,11 @@ class NetworkChannel final : public Object {
   void SetDefaultHandler(NkBase::Action<NetworkChannel&, const Packet&> handler);
 
   /// In seconds of unscaled time. There are no heartbeats unless it is above 0.
-  float HeartBeatInterval() const { return m_HeartBeatInterval; }
   void SetHeartBeatInterval(float seconds) { m_HeartBeatInterval = seconds; }
 
   /// In bytes, for the sockets of the connections to come.
   int ReceiveBufferSize() const { return m_BufferSizes.receive; }
   void SetReceiveBufferSize(int bytes) { m_BufferSizes.receive = bytes; }
-  int SendBufferSize() const { return m_BufferSizes.send; }
   void SetSendBufferSize(int bytes) { m_BufferSizes.send = bytes; }
 
  private:

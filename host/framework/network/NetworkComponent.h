@@ -27,7 +27,6 @@ class NetworkComponent final : public FrameworkComponent {
   Handle<NetworkChannel> GetNetworkChannel(std::string_view name) const;
 
   Handle<NetworkChannel> CurrentChannel() const { return m_CurrentChannel; }
-  void SetCurrentChannel(Handle<NetworkChannel> channel) { m_CurrentChannel = std::move(channel); }
 
   /// Sends on the current channel. Without one it logs an error and releases the packet.
   void Send(std::shared_ptr<Packet> packet);

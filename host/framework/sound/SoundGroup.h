@@ -13,8 +13,6 @@ class SoundGroup {
  public:
   explicit SoundGroup(std::size_t agentCount) : m_AgentCount(agentCount) {}
 
-  std::size_t AgentCount() const { return m_AgentCount; }
-
   bool Mute() const { return m_Mute; }
   void SetMute(bool mute) { m_Mute = mute; }
 

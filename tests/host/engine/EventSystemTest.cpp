@@ -31,18 +31,16 @@ class EventSystemTest : public PointerTest {
 TEST_F(EventSystemTest, RaycastsTopmostFirst) {
   const Element panel = AddElement("Panel");
   AddElement("Child", {}, panel);
+  const auto newer = AddElement("Newer")->AddComponent<Canvas>();
   const Element sibling = AddElement("Sibling");
-  const auto behind = AddElement("Behind")->AddComponent<Canvas>();
-  behind->sortingOrder = -1;
-  EXPECT_THAT(NamesAt(INSIDE), ElementsAre("Sibling", "Child", "Panel", "Behind"));
+  EXPECT_THAT(NamesAt(INSIDE), ElementsAre("Newer", "Sibling", "Child", "Panel"));
   EXPECT_THAT(NamesAt({151, 100}), ElementsAre());
 
-  behind->sortingOrder = 1;
-  sibling->GetComponent<Image>()->raycastTarget = false;
+  sibling->GetComponent<Image>()->SetEnabled(false);
   panel->GetComponent<Image>()->SetEnabled(false);
-  EXPECT_THAT(NamesAt(INSIDE), ElementsAre("Behind", "Child"));
+  EXPECT_THAT(NamesAt(INSIDE), ElementsAre("Newer", "Child"));
 
-  behind->SetEnabled(false);
+  newer->SetEnabled(false);
   panel->GetTransform()->local.scale = {0, 0, 0};
   EXPECT_THAT(NamesAt(INSIDE), ElementsAre());
 }
