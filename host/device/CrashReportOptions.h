@@ -8,6 +8,7 @@
 
 namespace NkHost {
 
+/// What CrashReporter reports, and where to.
 struct CrashReportOptions {
   enum class Compression { None, Fastest, Optimal };
 
@@ -53,19 +54,6 @@ class CrashReportConfiguration {
  public:
   virtual ~CrashReportConfiguration() = default;
   virtual void Configure(CrashReportOptions& options) const = 0;
-};
-
-struct CrashToolOptions {
-  bool uploadSymbols = true;
-  bool uploadDevelopmentSymbols = false;
-  bool ignoreUploadErrors = false;
-};
-
-/// Run by the crash-report service's build tools.
-class CrashToolConfiguration {
- public:
-  virtual ~CrashToolConfiguration() = default;
-  virtual void Configure(CrashToolOptions& options) const = 0;
 };
 
 }  // namespace NkHost

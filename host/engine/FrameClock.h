@@ -14,6 +14,8 @@ class FrameClock {
   /// The seconds that this frame stands for, times the time scale.
   float DeltaTime() const { return UnscaledDeltaTime() * m_TimeScale; }
   float UnscaledDeltaTime() const { return std::chrono::duration<float>(m_Delta).count(); }
+  /// The same exactly, for sums that must not drift.
+  Duration UnscaledDelta() const { return m_Delta; }
 
   /// The sum of the scaled frame times.
   Duration GameTime() const { return m_GameTime; }

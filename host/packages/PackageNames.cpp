@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/engine/Files.h"
 #include "host/packages/PackageError.h"
 
 namespace NkHost {
@@ -42,6 +43,13 @@ std::string VersionFileName(std::string_view package, std::string_view channel) 
 std::string ManifestFileName(std::string_view package, std::string_view version) {
   RequirePlainName(version);
   return FileName(package, version, ".manifest");
+}
+
+std::string ParseVersionFile(const std::string& fileName, NkBase::ByteView file) {
+  std::string version = DecodeText(file);
+  version.erase(version.find_last_not_of(" \t\r\n") + 1);
+  if (!IsPlainName(version)) throw PackageError(fileName, "The version in it is not a plain name.");
+  return version;
 }
 
 }  // namespace NkHost

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Bytes.h"
+
 // What a package's files are called, on the server, in the app and in the cache alike.
 namespace NkHost {
 
@@ -15,5 +17,8 @@ void RequirePlainName(std::string_view name);
 /// The file that holds a channel's current version, as text. Built-in files have an empty channel.
 std::string VersionFileName(std::string_view package, std::string_view channel);
 std::string ManifestFileName(std::string_view package, std::string_view version);
+
+/// The version that a version file names. Throws PackageError unless that is a plain name.
+std::string ParseVersionFile(const std::string& fileName, NkBase::ByteView file);
 
 }  // namespace NkHost

@@ -135,11 +135,4 @@ void PackageStore::Clear() const {
   RemoveBundlesBut(m_Bundles, {});
 }
 
-std::string ParseVersionFile(const std::string& fileName, NkBase::ByteView file) {
-  std::string version = DecodeText(file);
-  version.erase(version.find_last_not_of(" \t\r\n") + 1);
-  if (!IsPlainName(version)) throw PackageError(fileName, "The version in it is not a plain name.");
-  return version;
-}
-
 }  // namespace NkHost

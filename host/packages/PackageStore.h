@@ -73,7 +73,4 @@ class PackageStore {
   std::filesystem::path m_AppVersion, m_Kept, m_Bundles;
 };
 
-/// The version that a version file names. Throws PackageError unless that is a plain name.
-std::string ParseVersionFile(const std::string& fileName, NkBase::ByteView file);
-
 }  // namespace NkHost

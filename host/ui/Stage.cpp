@@ -82,8 +82,7 @@ void Stage::Click(const Button& button) {
 }
 
 void Stage::OnLateUpdate() {
-  const std::chrono::duration<float> frame(Engine::Clock().UnscaledDeltaTime());
-  const auto elapsed = std::chrono::round<std::chrono::microseconds>(frame);
+  const Duration elapsed = Engine::Clock().UnscaledDelta();
   // By index, as a callback may start another tween; that one first moves in the next frame.
   for (std::size_t i = 0, count = m_Tweens.size(); i < count; ++i) {
     if (Tween* tween = m_Tweens[i].Get()) EngineLog::Guard([&] { tween->Advance(elapsed); });

@@ -14,7 +14,7 @@ Handle<Tween> Tween::Start(Handle<Object> target, TweenRange range, NkBase::Acti
   return tween;
 }
 
-void Tween::Advance(std::chrono::microseconds elapsed) {
+void Tween::Advance(Duration elapsed) {
   if (!m_Target) return Destroy(this);
   m_Elapsed += elapsed;
   const bool done = m_Elapsed >= m_Range.duration;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/Delegate.h"
+#include "host/engine/FrameClock.h"
 #include "host/engine/Object.h"
 
 namespace NkHost {
@@ -33,13 +34,13 @@ class Tween final : public Object {
  private:
   friend class Stage;
 
-  void Advance(std::chrono::microseconds elapsed);
+  void Advance(Duration elapsed);
 
   Handle<Object> m_Target;
   TweenRange m_Range;
   NkBase::Action<double> m_Step;
   NkBase::Action<> m_Completed;
-  std::chrono::microseconds m_Elapsed{};
+  Duration m_Elapsed{};
 };
 
 }  // namespace NkHost

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/device/CrashReportOptions.h"
+#include "host/device/CrashToolOptions.h"
 
 namespace NkPlatform {
 

@@ -25,11 +25,9 @@ void ObjectPoolComponent::DestroyObjectPool(const std::string& name) {
 
 // By index, as an item's release may make or destroy a pool.
 void ObjectPoolComponent::OnUpdate() {
-  const auto elapsed =
-      std::chrono::round<Duration>(std::chrono::duration<double>(Engine::Clock().UnscaledDeltaTime()));
-  for (std::ptrdiff_t i = 0; std::cmp_less(i, m_Pools.Count()); ++i) {
-    const std::shared_ptr<ObjectPool> pool = m_Pools.begin()[i].second;
-    pool->Update(elapsed);
+  for (std::size_t i = 0; i < m_Pools.Count(); ++i) {
+    const std::shared_ptr<ObjectPool> pool = m_Pools.EntryAt(i).second;
+    pool->Update(Engine::Clock().UnscaledDelta());
   }
 }
 

@@ -1,32 +1,12 @@
 #pragma once
 
-#include <any>
-#include <string>
-
-#include "host/framework/GameEventArgs.h"
+#include "host/framework/web/TransferEvent.h"
 
 namespace NkHost {
 
-struct DownloadSuccessEventArgs final : GameEvent<DownloadSuccessEventArgs> {
-  void Clear() override {
-    serialId = 0;
-    userData.reset();
-  }
+struct DownloadSuccessEventArgs final : TransferEvent<DownloadSuccessEventArgs> {};
 
-  int serialId = 0;
-  std::any userData;
-};
-
-struct DownloadFailureEventArgs final : GameEvent<DownloadFailureEventArgs> {
-  void Clear() override {
-    serialId = 0;
-    errorMessage.clear();
-    userData.reset();
-  }
-
-  int serialId = 0;
-  std::string errorMessage;
-  std::any userData;
-};
+/// No whole reply came, its status was not a success, or the file could not be written.
+struct DownloadFailureEventArgs final : TransferFailureEvent<DownloadFailureEventArgs> {};
 
 }  // namespace NkHost

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "NkLibs/Base/Singleton.h"
-#include "tests/support/SingletonModule.h"
+#include "tests/modules/SingletonModule.h"
 
 namespace NkLibs {
 namespace {

@@ -8,7 +8,7 @@
 #include "GameMain/Scripts/Runtime/Loading/LaunchPop.h"
 #include "host/engine/Engine.h"
 #include "host/framework/FrameworkError.h"
-#include "host/framework/UIComponent.h"
+#include "host/framework/form/UIComponent.h"
 #include "host/ui/FontManager.h"
 #include "platform/localization/CustomLocalizationComponent.h"
 

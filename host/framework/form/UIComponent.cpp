@@ -1,4 +1,4 @@
-#include "host/framework/UIComponent.h"
+#include "host/framework/form/UIComponent.h"
 
 #include "NkLibs/Core.h"
 #include "foundation/Format.h"

@@ -1,3 +1,3 @@
-#include "tests/support/SingletonModule.h"
+#include "tests/modules/SingletonModule.h"
 
 void* InstanceSeenByModule() { return &NkTest::ModuleSingleton::Instance(); }
