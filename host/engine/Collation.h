@@ -6,7 +6,8 @@ namespace NkHost {
 
 /// How people order and match UTF-8 texts in the process's culture, as std::setlocale chose it. For display
 /// only. The culture's data is loaded on first use.
-struct Collation {
+class Collation {
+ public:
   /// Negative, zero or positive. Letters count before accents, and accents before case: "a", "A", "b".
   static int Compare(std::string_view a, std::string_view b);
 

@@ -43,8 +43,9 @@ class HttpClient::Transfer {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
       Set(CURLOPT_POSTFIELDS, body->empty() ? "" : NkBase::AsText(*body).data());
     }
-    for (const std::string& header : m_Request.headers)
+    for (const std::string& header : m_Request.headers) {
       m_Headers = curl_slist_append(m_Headers, header.c_str());
+    }
     Set(CURLOPT_HTTPHEADER, m_Headers);
     curl_multi_add_handle(m_Multi, m_Easy);
   }
@@ -175,8 +176,9 @@ void HttpClient::Poll(std::chrono::milliseconds wait) {
   while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
     void* id = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &id);
-    if (auto ended = transfers.extract(reinterpret_cast<TransferId>(id)))
+    if (auto ended = transfers.extract(reinterpret_cast<TransferId>(id))) {
       ended.mapped().Finish(message->data.result);
+    }
   }
   for (auto next = transfers.begin(); next != transfers.end();) {
     const TransferId id = next->first;

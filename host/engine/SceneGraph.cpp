@@ -56,9 +56,10 @@ void SceneGraph::Deliver(const Message& message) const {
     }
   }
   // The payload stays out of the log: it may hold a token.
-  if (!taken)
+  if (!taken) {
     EngineLog::Error(
         NkBase::Format("Nobody on '{0}' takes the message '{1}'.", message.objectName, message.name));
+  }
 }
 
 void SceneGraph::Start() {

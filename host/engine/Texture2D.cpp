@@ -76,8 +76,9 @@ NkBase::Bytes Texture2D::EncodeToPng() const {
                                                          m_Width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32),
                       &SDL_FreeSurface);
   SDL_RWops stream = AppendingTo(file);
-  if (!image || IMG_SavePNG_RW(image.get(), &stream, SDL_FALSE) != 0)
+  if (!image || IMG_SavePNG_RW(image.get(), &stream, SDL_FALSE) != 0) {
     throw std::runtime_error(IMG_GetError());
+  }
   return file;
 }
 

@@ -18,15 +18,17 @@ const IVersionHelper& BaseComponent::Version() const {
 }
 
 void BaseComponent::RegisterShutdownCall(NkBase::Action<> call) {
-  if (std::ranges::find(m_ShutdownCalls, call) == m_ShutdownCalls.end())
+  if (std::ranges::find(m_ShutdownCalls, call) == m_ShutdownCalls.end()) {
     m_ShutdownCalls.push_back(std::move(call));
+  }
 }
 
 void BaseComponent::Shutdown() {
   if (m_ShuttingDown) return;
   RunShutdownCalls();
   Destroy(Owner());
-  m_QuitHandler ? m_QuitHandler() : Engine::Quit();
+  if (m_QuitHandler) return m_QuitHandler();
+  Engine::Quit();
 }
 
 void BaseComponent::OnCreate() {

@@ -23,8 +23,8 @@ void Log::SetHelper(std::shared_ptr<ILogHelper> helper) {
 }
 
 NkBase::SharedListenerList<void(std::string_view)>& Log::FatalLogged() {
-  static NkBase::SharedListenerList<void(std::string_view)> s_Listeners;
-  return s_Listeners;
+  static NkBase::SharedListenerList<void(std::string_view)> listeners;
+  return listeners;
 }
 
 void Log::Write(FrameworkLogLevel level, std::string_view message) {

@@ -72,7 +72,7 @@ void ProcedureComponent::ApplyChanges() {
     if (IsBeingDestroyed()) return;
     m_Current = std::exchange(m_Next, nullptr);
     m_EnteredInFrame = Engine::Clock().FrameCount();
-    RunHook([&] { ProcedureEntered(*m_Current); });
+    RunHook([&] { procedureEntered(*m_Current); });
     RunHook([&] {
       m_Entered = true;
       m_Current->OnEnter();

@@ -35,7 +35,7 @@ class ProcedureComponent final : public FrameworkComponent {
   }
 
   /// Told of each procedure that has become the current one, just before its OnEnter.
-  NkBase::ListenerList<const ProcedureBase&> ProcedureEntered;
+  NkBase::ListenerList<const ProcedureBase&> procedureEntered;
 
  private:
   friend class ProcedureBase;

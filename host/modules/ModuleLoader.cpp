@@ -23,8 +23,8 @@ using NkBase::ByteView;
 constexpr const char* EXPORT_SYMBOL = "NkModule";
 
 std::deque<CodeAssembly>& Registered() {
-  static std::deque<CodeAssembly> s_Assemblies;
-  return s_Assemblies;
+  static std::deque<CodeAssembly> assemblies;
+  return assemblies;
 }
 
 [[noreturn]] void Refuse(std::string_view reason) {
@@ -113,9 +113,9 @@ AssemblyList ModuleLoader::Assemblies() {
 }
 
 MetadataResult ModuleLoader::LoadMetadata(ByteView image, MetadataMode /*mode*/) {
-  static std::set<std::string> s_Images;
+  static std::set<std::string> images;
   if (image.empty()) return MetadataResult::BadImage;
-  return s_Images.emplace(NkBase::AsText(image)).second ? MetadataResult::Ok : MetadataResult::AlreadyLoaded;
+  return images.emplace(NkBase::AsText(image)).second ? MetadataResult::Ok : MetadataResult::AlreadyLoaded;
 }
 
 }  // namespace NkHost

@@ -11,6 +11,7 @@ struct evp_md_ctx_st;
 // Digests, keys and signatures are all passed as lower-case hexadecimal text.
 namespace NkHost {
 
+/// Hashes bytes that come in pieces.
 class Sha256 {
  public:
   static constexpr std::size_t DIGEST_LENGTH = 64;
@@ -26,8 +27,9 @@ class Sha256 {
   std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> m_Context;
 };
 
-/// A malformed key is a FormatError.
-struct Ed25519 {
+/// The publisher's signatures. A malformed key is a FormatError.
+class Ed25519 {
+ public:
   static constexpr std::size_t SIGNATURE_LENGTH = 128;
 
   static std::string NewPrivateKey();

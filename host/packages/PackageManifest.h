@@ -11,6 +11,7 @@
 
 namespace NkHost {
 
+/// What a manifest says of one bundle.
 struct BundleInfo {
   std::string name;
   /// The size and SHA-256 of the file as it is stored.

@@ -12,6 +12,7 @@
 // How an app scrambles its package's files when they are built, and unscrambles them when they are read.
 namespace NkHost {
 
+/// A bundle on the disk. The checksum is that of its bytes once unscrambled.
 struct BundleFile {
   std::string bundleName;
   std::filesystem::path path;
@@ -33,6 +34,7 @@ struct DecryptedBundle {
   std::shared_ptr<ByteStream> stream;
 };
 
+/// The same for a bundle that was fetched into memory.
 struct WebBundleFile {
   std::string bundleName;
   NkBase::Bytes data;

@@ -9,7 +9,8 @@ namespace NkHost {
 class Package;
 
 /// The process's packages, by name. It belongs to the main thread.
-struct PackageSystem {
+class PackageSystem {
+ public:
   /// Makes the package when there is none of that name.
   static std::shared_ptr<Package> Create(const std::string& name);
   /// Null when there is none.

@@ -11,6 +11,7 @@ class FontManager {
  public:
   /// Replaces an earlier font of that name.
   static void Register(std::string name, Handle<Font> font);
+  /// Empty when there is none.
   static Handle<Font> Find(const std::string& name);
 };
 

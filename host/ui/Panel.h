@@ -26,6 +26,7 @@ class Panel : public Widget {
     if (Handle<T> child = m_Children.at(index).As<T>()) return child;
     throw NkBase::InvalidCastError("'" + m_Children[index]->Name() + "' is another kind of widget.");
   }
+  /// The lowest child of that name, if any.
   Handle<Widget> FindChild(std::string_view name) const;
   /// The topmost visible descendant that has the role, if any.
   Handle<Widget> FindByRole(WidgetRole wanted) const;

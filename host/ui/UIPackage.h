@@ -9,7 +9,7 @@
 
 namespace NkHost {
 
-/// Widget trees, called items, that are described by a JSON file in the built-in resources:
+/// Widget trees, called items, that are described by a JSON file:
 ///
 ///     {"name": "Shop", "id": "k3x9", "items": {
 ///       "Buy": {"id": "b1", "type": "button", "size": [200, 80], "children": [
@@ -31,7 +31,8 @@ namespace NkHost {
 /// A colour is "#rrggbb" or "#rrggbbaa". A child's `branches` replace its members while that branch is set.
 class UIPackage {
  public:
-  /// Replaces an earlier package of the same name. Throws FormatError when it is missing or malformed.
+  /// From the built-in resources. Replaces an earlier package of the same name. Throws FormatError when it is
+  /// missing or malformed.
   static void Add(std::string_view resourcePath);
   /// The same for a file that came from elsewhere. The path is for the error message.
   static void AddText(std::string_view path, std::string_view text);

@@ -21,7 +21,7 @@ std::optional<std::string> LaunchWatch::Failure() const {
 }
 
 void LaunchWatch::OnCreate() {
-  FrameworkComponent::Find<ProcedureComponent>()->ProcedureEntered.Add(
+  FrameworkComponent::Find<ProcedureComponent>()->procedureEntered.Add(
       {this, &LaunchWatch::OnProcedureEntered});
   Core::Event().AddListener(ENkEventId::GameStart, Delegate(this, &LaunchWatch::OnGameStart));
   Log::FatalLogged().Add({this, &LaunchWatch::OnFault});
@@ -30,7 +30,7 @@ void LaunchWatch::OnCreate() {
 
 void LaunchWatch::OnDestroy() {
   if (const auto procedures = FrameworkComponent::Find<ProcedureComponent>()) {
-    procedures->ProcedureEntered.Remove({this, &LaunchWatch::OnProcedureEntered});
+    procedures->procedureEntered.Remove({this, &LaunchWatch::OnProcedureEntered});
   }
   Core::Event().RemoveListener(ENkEventId::GameStart, Delegate(this, &LaunchWatch::OnGameStart));
   Log::FatalLogged().Remove({this, &LaunchWatch::OnFault});

@@ -159,7 +159,7 @@ std::vector<Scenario> Updates() {
       {"LateAnswersDoNotDisturbTheGame",
        {{.prepare =
              [](LaunchTest& test) {
-               GameModule::Procedure()->ProcedureEntered.Add(
+               GameModule::Procedure()->procedureEntered.Add(
                    [&sdk = test.world->device.Sdk()](const ProcedureBase&) {
                      if (!GameModule::Procedure()->IsIn<NkGame::ProcedureStartGame>()) return;
                      sdk.Send("OnGetGameResUrls", sdk.NoticeRecord());

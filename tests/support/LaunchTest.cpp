@@ -108,8 +108,8 @@ void LaunchTest::Start() {
   BuildScene(NkGame::MakeLaunchProcedures());
   m_Watch = Add<NkSample::LaunchWatch>();
   FrameworkComponent::Find<NkPlatform::CustomLocalizationComponent>()->GetStringEvent.Add(&IdAndArguments);
-  FrameworkComponent::Find<ProcedureComponent>()->ProcedureEntered.Add([this](
-                                                                           const ProcedureBase& procedure) {
+  const auto procedures = FrameworkComponent::Find<ProcedureComponent>();
+  procedures->procedureEntered.Add([this](const ProcedureBase& procedure) {
     Look();
     m_Trace += " " + NkBase::ShortTypeName(typeid(procedure)).substr(std::string_view("Procedure").size());
   });

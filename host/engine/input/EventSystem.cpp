@@ -129,12 +129,14 @@ void EventSystem::Hover(Pointer& pointer) {
 void EventSystem::SetHovered(Pointer& pointer, const Handle<SceneObject>& object) {
   const std::vector<Handle<SceneObject>> before = std::exchange(pointer.hovered, Lineage(object));
   for (const Handle<SceneObject>& left : before) {
-    if (std::ranges::count(pointer.hovered, left) == 0)
+    if (std::ranges::count(pointer.hovered, left) == 0) {
       Notify(left, &IHoverHandler::OnPointerExit, pointer.data);
+    }
   }
   for (const Handle<SceneObject>& entered : pointer.hovered) {
-    if (std::ranges::count(before, entered) == 0)
+    if (std::ranges::count(before, entered) == 0) {
       Notify(entered, &IHoverHandler::OnPointerEnter, pointer.data);
+    }
   }
 }
 

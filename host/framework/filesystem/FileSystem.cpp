@@ -79,8 +79,9 @@ FileSystem::FileSystem(std::filesystem::path fullPath) : m_FullPath(std::move(fu
 
 FileSystem::FileSystem(std::filesystem::path fullPath, int maxFileCount, int maxBlockCount)
     : m_FullPath(std::move(fullPath)), m_MaxFileCount(maxFileCount), m_MaxBlockCount(maxBlockCount) {
-  if (!AreValidLimits(maxFileCount, maxBlockCount))
+  if (!AreValidLimits(maxFileCount, maxBlockCount)) {
     Fail(m_FullPath, "it needs a block for each of 1 or more files");
+  }
   Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   Batch([&] {
     Statement(*this, "CREATE TABLE entries (name BLOB NOT NULL UNIQUE, content BLOB NOT NULL)").Step();

@@ -44,8 +44,9 @@ NkBase::Task<> UIComponent::Open(Handle<UIForm> form, bool closeOther, std::any 
 void UIComponent::Show(UIForm& form, bool closeOther, const std::any& userData) {
   const auto& [packageName, itemName] = form.Config();
   form.m_Content = UIPackage::Create(packageName, itemName);
-  if (!form.m_Content)
+  if (!form.m_Content) {
     throw FrameworkError(NkBase::Format("There is no UI item '{0}/{1}'.", packageName, itemName));
+  }
   form.SetContentPanel(*form.m_Content);
   if (form.Name().empty()) form.SetName(NkBase::ShortTypeName(typeid(form)));
 

@@ -9,8 +9,9 @@ namespace NkHost {
 Handle<NetworkChannel> NetworkComponent::CreateNetworkChannel(std::string name,
                                                               std::shared_ptr<INetworkChannelHelper> helper) {
   if (!helper) throw NkBase::NullReferenceError("A network channel needs a helper.");
-  if (GetNetworkChannel(name))
+  if (GetNetworkChannel(name)) {
     throw FrameworkError(NkBase::Format("There is a network channel '{0}' already.", name));
+  }
 
   const auto channel = Create<NetworkChannel>(std::move(name), std::move(helper), m_MaxPacketLength);
   try {

@@ -10,6 +10,7 @@ namespace NkHost {
 BOOST_DEFINE_ENUM_CLASS(NetworkErrorCode, Unknown, ConnectError, SendError, ReceiveError, SerializeError,
                         DeserializePacketHeaderError, DeserializePacketError)
 
+/// A failure on a network channel. Its users hear of it through a NetworkErrorEventArgs.
 struct NetworkError : FrameworkError {
   NetworkError(NetworkErrorCode errorCode, const std::string& message)
       : FrameworkError(message), code(errorCode) {}

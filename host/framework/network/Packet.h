@@ -13,6 +13,7 @@ class Packet : public IReference {
   virtual std::int32_t Id() const = 0;
 };
 
+/// What comes before a packet's body in a frame.
 class IPacketHeader : public IReference {
  public:
   /// How many bytes of body follow. A value below 1 means none.

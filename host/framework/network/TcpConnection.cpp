@@ -62,12 +62,14 @@ class TcpConnection::Socket {
   /// Tries the addresses in turn. The socket is opened by hand, as the buffer sizes count only when they are
   /// set before connecting.
   void Connect(Endpoints::const_iterator endpoint, ErrorCode error) {
-    if (endpoint == Endpoints::const_iterator())
+    if (endpoint == Endpoints::const_iterator()) {
       throw NetworkError(NetworkErrorCode::ConnectError, error.message());
+    }
     m_Socket.close(error);
     if (m_Socket.open(endpoint->endpoint().protocol(), error)) return Connect(std::next(endpoint), error);
-    if (m_BufferSizes.receive > 0)
+    if (m_BufferSizes.receive > 0) {
       m_Socket.set_option(tcp::socket::receive_buffer_size(m_BufferSizes.receive));
+    }
     if (m_BufferSizes.send > 0) m_Socket.set_option(tcp::socket::send_buffer_size(m_BufferSizes.send));
     m_Socket.set_option(tcp::no_delay(true));
     m_Socket.async_connect(*endpoint, [this, endpoint](ErrorCode result) {

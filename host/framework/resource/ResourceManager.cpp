@@ -37,10 +37,15 @@ std::shared_ptr<Package> PackageWith(const std::string& packageName, const std::
 }
 
 /// Gives the step's result, or its error as that of the load.
-auto AsLoadOf(const std::string& name, auto step) try { return step(); } catch (const LoadError&) {
-  throw;
-} catch (const std::exception& error) {
-  throw LoadError(LoadResourceStatus::AssetError, name, error.what());
+template <class Step>
+auto AsLoadOf(const std::string& name, Step step) {
+  try {
+    return step();
+  } catch (const LoadError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw LoadError(LoadResourceStatus::AssetError, name, error.what());
+  }
 }
 
 Bytes Read(const std::string& packageName, const std::string& name) {

@@ -39,8 +39,9 @@ void PointerFeed::Report(const SDL_Event& event, Vector2 screenSize, float densi
       }
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
         reportMouse(MouseButton::Left, PointerPhase::Move, -1, -1);
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -92,8 +92,9 @@ void TextRasterizer::Rasterize(const std::string& text, const TextStyle& style, 
   if (!font) return;
   int size = std::max(static_cast<int>(std::lround(style.size * scale)), SMALLEST_SIZE);
   Layout layout = LayOut(text, font, size, bitmap.width);
-  while (layout.height > bitmap.height && size > SMALLEST_SIZE)
+  while (layout.height > bitmap.height && size > SMALLEST_SIZE) {
     layout = LayOut(text, font, --size, bitmap.width);
+  }
 
   int top = (bitmap.height - layout.height) / 2;
   for (const std::string& line : layout.lines) {

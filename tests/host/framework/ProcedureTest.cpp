@@ -82,7 +82,7 @@ TEST_F(Procedures, RunFromTheEntranceToShutdown) {
     Script& script;
   };
   Add<Latecomer>(script);
-  procedures->ProcedureEntered.Add(
+  procedures->procedureEntered.Add(
       [&](const ProcedureBase& entered) { script.Run(&entered == a ? "told A" : "told B"); });
   Engine::Clock().SetTimeScale(2);
   script.actions["update A"] = [&] { a->ChangeState<B>(); };
