@@ -1,6 +1,6 @@
 #include "host/engine/Files.h"
 #include "host/framework/BaseComponent.h"
-#include "host/framework/UIComponent.h"
+#include "host/framework/form/UIComponent.h"
 #include "host/packages/PackageSystem.h"
 #include "host/ui/Stage.h"
 #include "platform/sdk/PlatformLoginManager.h"

@@ -129,7 +129,7 @@ TEST_F(Procedures, ASplashThatLosesItsLogoAsItEndsMovesOnOnce) {
   LaunchWith({});
   Step();
   int entered = 0;
-  GameModule::Procedure()->ProcedureEntered.Add([&](const ProcedureBase&) { ++entered; });
+  GameModule::Procedure()->procedureEntered.Add([&](const ProcedureBase&) { ++entered; });
   Object::Destroy(Stage::Camera()->GetTransform()->Find("Splash")->Find("SplashLogo")->Owner());
   Step(1, 2500ms);
   EXPECT_THAT(Logged(LogChannel::Warning), Contains(StartsWith("UpdateSplashAnimation failed: ")));
