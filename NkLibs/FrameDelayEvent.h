@@ -10,6 +10,7 @@
 #include "NkLibs/Event/EventMap.h"
 #include "NkLibs/Event/HandlerTable.h"
 #include "NkLibs/Utils/FrameDelayHandler.h"
+#include "foundation/Errors.h"
 
 namespace NkLibs {
 

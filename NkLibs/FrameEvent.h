@@ -13,6 +13,8 @@
 #include "NkLibs/Event/EventMap.h"
 #include "NkLibs/Event/HandlerTable.h"
 #include "NkLibs/Utils/FrameHandler.h"
+#include "foundation/EnumNames.h"
+#include "foundation/Format.h"
 
 namespace NkLibs {
 

@@ -14,10 +14,8 @@ struct AttrValue {
   bool Equals(const AttrValue& other) const { return *this == other; }
 
   CompressedFixedValue baseValue;
-  /// Bonuses add up in this one.
-  fix64 increaseValue;
-  /// Bonuses compound in this one.
-  fix64 multiplyValue;
+  fix64 increaseValue;  ///< Bonuses add up in this one.
+  fix64 multiplyValue;  ///< Bonuses compound in this one.
 };
 
 }  // namespace NkLibs

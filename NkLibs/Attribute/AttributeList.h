@@ -19,7 +19,8 @@ class AttributeList {
   AttributeList& operator=(const AttributeList&) = delete;
   virtual ~AttributeList() = default;
 
-  /// The pairs of key and attribute, as a range. The list is none itself, since pools empty any range.
+  /// The pairs of key and attribute, as a range. The list has no begin and end of its own, since a pool
+  /// would take it for a collection and empty it.
   const auto& GetEnumerator() const { return _dictAttributes; }
 
   /// Looks for the key's base type.
@@ -48,7 +49,7 @@ class AttributeList {
     }
   }
 
-  /// The keys stay.
+  /// Undoes Merge on the attributes that both lists have. The keys stay.
   void Remove(const AttributeList& target) {
     for (const auto& [key, attribute] : target.GetEnumerator()) {
       if (attribute->IsDefault()) continue;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "NkLibs/Utils/MathUtils.h"
+#include "foundation/EnumNames.h"
 #include "foundation/Format.h"
 
 namespace NkLibs {

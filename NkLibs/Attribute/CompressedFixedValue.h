@@ -11,7 +11,8 @@
 
 namespace NkLibs {
 
-/// A number beyond the range of fix64: a mantissa times 10000^level. Only its text forms allocate.
+/// A number beyond the range of fix64: a mantissa times 10000^level. Only its text forms allocate. A
+/// product of mantissas overflows as fix64's `*` does, and a level beyond an int is a std::overflow_error.
 ///
 /// It is always in normal form. Above level 0 the mantissa is at least 1, so zero and negative numbers stand
 /// at level 0, and the mantissa is below 10000 at every level but 5.
@@ -24,10 +25,10 @@ class CompressedFixedValue {
   static constexpr int TEN_THOUSAND = 10000;
 
   constexpr CompressedFixedValue() = default;
-  /// A negative level is an invalid_argument.
+  /// A negative level is a std::invalid_argument.
   CompressedFixedValue(fix64 value, CompressedLevel level = CompressedLevel::None);
   CompressedFixedValue(std::same_as<int> auto value) : CompressedFixedValue(fix64(value)) {}
-  /// configBaseValue × 10^configPower × baseValue / 10000. A negative configPower is an invalid_argument.
+  /// configBaseValue × 10^configPower × baseValue / 10000. A negative configPower is a std::invalid_argument.
   CompressedFixedValue(int configPower, int configBaseValue, fix64 baseValue);
 
   CompressedLevel GetCompressedLevel() const { return _level; }

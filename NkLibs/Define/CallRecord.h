@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "NkLibs/Define/ArgFields.h"
+#include "foundation/Errors.h"
 #include "foundation/ListenerList.h"
 
 namespace NkLibs {

@@ -4,6 +4,7 @@
 
 namespace NkLibs {
 
+/// A position and its kind of collision. Game logic numbers the kinds.
 struct CollideDataStruct {
   Vector2Int position;
   int collideType = 0;

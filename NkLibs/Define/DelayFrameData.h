@@ -17,6 +17,7 @@ class DelayFrameData final : public CallRecord<BaseDelayFrameData, Args...> {
   void Callback() override { this->CallWith(std::make_from_tuple<std::tuple<Args...>>(this->TieArgs())); }
 };
 
+/// For game logic. The kit does not use it.
 struct DelayFrameDataList final {
   NkBase::Queue<std::shared_ptr<BaseDelayFrameData>> queue;
 };

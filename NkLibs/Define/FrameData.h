@@ -15,6 +15,7 @@ class FrameData final : public CallRecord<BaseFrameData, Args...> {
   void Callback() override { this->CallWith(this->TieArgs()); }
 };
 
+/// For game logic. The kit does not use it.
 struct FrameDataList final {
   NkBase::Queue<std::shared_ptr<BaseFrameData>> queue;
 };

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "foundation/Errors.h"
 #include "foundation/ListenerList.h"
 
 namespace NkLibs {

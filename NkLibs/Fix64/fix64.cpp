@@ -86,7 +86,7 @@ std::string fix64::ToString(const NkBase::Culture& culture) const {
   return NkBase::FormatNumber(AsFloat(), {}, culture);
 }
 
-void fix64::RaiseOverflow() {
+void fix64::ThrowOverflow() {
   throw std::overflow_error("fixed64 mulit operate error! top 32 bits overflowed");
 }
 

@@ -18,7 +18,7 @@ namespace NkLibs {
 ///
 /// Every operation is integer arithmetic and gives the same bits on every device. Those bits are the
 /// contract, down to how a result is rounded, which value it saturates to and which operand stands on the
-/// left. Only `*` and the conversion from Decimal raise; nothing is undefined.
+/// left. Only `*` and the conversion from Decimal throw; nothing is undefined.
 class fix64 {
  public:
   static constexpr int NUM_BITS = 64;
@@ -72,7 +72,7 @@ class fix64 {
   constexpr fix64(float value) : _serializedValue(Truncate(value * 0x1p32f)) {}
   constexpr fix64(double value) : _serializedValue(Truncate(value * 0x1p32)) {}
 
-  /// Truncates toward zero. A value out of range is an overflow_error.
+  /// Truncates toward zero. A value out of range is a std::overflow_error.
   explicit fix64(const NkBase::Decimal& value);
 
   /// value / radio, truncated toward zero and wrapping. A zero radio gives zero.
@@ -123,14 +123,14 @@ class fix64 {
     return _serializedValue == MIN_VALUE ? MaxValue : FromRaw(-_serializedValue);
   }
 
-  /// Floors the exact product. One that is out of range either saturates to a raw extreme or is an
-  /// overflow_error, depending on the bits it wraps to; a few just inside the range raise too.
+  /// Floors the exact product. One that is out of range either saturates to a raw extreme or is a
+  /// std::overflow_error, depending on the bits it wraps to; a few just inside the range throw too.
   friend constexpr fix64 operator*(fix64 x, fix64 y) {
     if (IsProductSmall(x, y)) [[likely]] {
       return FastMul(x, y);
     }
-    const auto [product, raises] = MultiplyLarge(x, y, max_value(), min_value());
-    if (raises) RaiseOverflow();
+    const auto [product, throws] = MultiplyLarge(x, y, max_value(), min_value());
+    if (throws) ThrowOverflow();
     return FromRaw(product);
   }
 
@@ -183,7 +183,7 @@ class fix64 {
     return x >= 0 ? max_value() : min_value();
   }
 
-  /// Gives MaxValue or MinValue wherever `*` saturates or raises.
+  /// Gives MaxValue or MinValue wherever `*` saturates or throws.
   static constexpr fix64 OverflowMul(fix64 x, fix64 y) {
     return IsProductSmall(x, y) ? FastMul(x, y) : FromRaw(MultiplyLarge(x, y, MaxValue, MinValue).raw);
   }
@@ -213,11 +213,12 @@ class fix64 {
   /// The nearest table entry. All angles are in radians.
   static fix64 Sin(fix64 x);
   static fix64 Cos(fix64 x);
-  /// Save a multiplication, and may land on a neighbouring entry.
+  /// These two save a multiplication, and may land on a neighbouring entry.
   static fix64 FastSin(fix64 x);
   static fix64 FastCos(fix64 x);
   /// Interpolates between two table entries.
   static fix64 Tan(fix64 x);
+  /// In [-PiOver2, PiOver2].
   static fix64 Atan(fix64 z);
   /// Coarse: off by up to 0.005. A coordinate for which IsZero holds counts as zero.
   static fix64 Atan2(fix64 y, fix64 x);
@@ -238,7 +239,7 @@ class fix64 {
  private:
   struct LargeProduct {
     std::int64_t raw;
-    bool raises;
+    bool throws;
   };
 
   static constexpr std::int64_t Truncate(double scaled) {
@@ -263,7 +264,7 @@ class fix64 {
   }
 
   /// Multiplies by halves. The overflow tests look at the partial products, so they are not exact, and their
-  /// order decides between saturating and raising.
+  /// order decides between saturating and throwing.
   [[gnu::cold]] static constexpr LargeProduct MultiplyLarge(fix64 x, fix64 y, fix64 max, fix64 min) {
     const std::int64_t xlo = x.RawValue() & (ONE - 1), xhi = x.AsLong();
     const std::int64_t ylo = y.RawValue() & (ONE - 1), yhi = y.AsLong();
@@ -291,7 +292,7 @@ class fix64 {
     return sum;
   }
 
-  [[noreturn]] static void RaiseOverflow();
+  [[noreturn]] static void ThrowOverflow();
 
   std::int64_t _serializedValue = 0;
 };

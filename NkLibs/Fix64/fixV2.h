@@ -56,7 +56,7 @@ struct fixV2 {
   friend constexpr fixV2 operator+(fixV2 a, fixV2 b) { return {a.x + b.x, a.y + b.y}; }
   friend constexpr fixV2 operator-(fixV2 a, fixV2 b) { return {a.x - b.x, a.y - b.y}; }
   friend constexpr fix64 operator*(fixV2 a, fixV2 b) { return Dot(a, b); }
-  /// With the scalar on the right a product saturates; with it on the left it may raise.
+  /// With the scalar on the right a product saturates; with it on the left it may throw.
   friend constexpr fixV2 operator*(fixV2 value, fix64 scale) { return OverflowMul(value, scale); }
   friend constexpr fixV2 operator*(fix64 scale, fixV2 value) { return {value.x * scale, value.y * scale}; }
   friend constexpr fixV2 operator/(fixV2 a, fixV2 b) { return {a.x / b.x, a.y / b.y}; }

@@ -9,7 +9,7 @@
 
 namespace NkLibs {
 
-/// A vector of three fix64. Every product is fix64's `*`, and may raise as that does.
+/// A vector of three fix64. Every product is fix64's `*`, and may throw as that does.
 /// Where an operation writes to `result`, that may be one of its operands.
 struct fixV3 {
   fix64 x, y, z;

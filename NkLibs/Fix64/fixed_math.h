@@ -4,7 +4,7 @@
 
 namespace NkLibs {
 
-/// Scalar functions over fix64. They raise only where one of their products does.
+/// Scalar functions over fix64. They throw only where one of their products does.
 struct fixed_math {
   static constexpr fix64 Pi = fix64::Pi;
   static constexpr fix64 PiOver2 = fix64::PiOver2;
@@ -44,7 +44,9 @@ struct fixed_math {
   static constexpr fix64 Barycentric(fix64 value1, fix64 value2, fix64 value3, fix64 amount1, fix64 amount2) {
     return value1 + (value2 - value1) * amount1 + (value3 - value1) * amount2;
   }
+  /// The cubic from value1 to value2 with those tangents at its ends. Does not clamp the amount.
   static fix64 Hermite(fix64 value1, fix64 tangent1, fix64 value2, fix64 tangent2, fix64 amount);
+  /// Hermite with flat ends. Clamps the amount to [0, 1].
   static fix64 SmoothStep(fix64 value1, fix64 value2, fix64 amount);
   /// The spline's stretch from value2 to value3.
   static fix64 CatmullRom(fix64 value1, fix64 value2, fix64 value3, fix64 value4, fix64 amount);
@@ -53,15 +55,18 @@ struct fixed_math {
   static fix64 Pow2(fix64 x);
   /// Zero gives fix64::NegativeInfinity and a negative x fix64::NaN.
   static fix64 Log2(fix64 x);
+  /// Log2 times ln 2, so its two special values come out scaled.
   static fix64 Ln(fix64 x);
   /// Goes through Log2 and Pow2, so 10^2 is a little less than 100. Zero to a negative power is MaxValue.
   static fix64 Pow(fix64 b, int exp);
 
+  /// A step of at most maxDelta that stops at the target. A negative one leads away.
   static fix64 MoveTowards(fix64 current, fix64 target, fix64 maxDelta);
   /// What is left of t after whole lengths. A zero length gives t.
   static fix64 Repeat(fix64 t, fix64 length);
   /// The shorter turn, in degrees; half a turn is +180.
   static fix64 DeltaAngle(fix64 current, fix64 target);
+  /// MoveTowards along the shorter turn. The result is not wrapped into a turn.
   static fix64 MoveTowardsAngle(fix64 current, fix64 target, float maxDelta);
 
   /// One step of a critically damped spring, which stops at the target rather than pass it. When it stops in

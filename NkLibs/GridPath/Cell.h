@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace GridPath {
 
@@ -13,6 +14,9 @@ constexpr int RowOf(const Cell& cell) { return cell[1]; }
 
 /// a - b, which cannot wrap.
 constexpr std::int64_t Difference(int a, int b) { return std::int64_t{a} - b; }
+
+/// The length of a path that does not exist.
+inline constexpr double NO_PATH = std::numeric_limits<double>::max();
 
 /// The Manhattan distance. It is exact for any two cells.
 constexpr double L1Distance(int ax, int ay, int bx, int by) {

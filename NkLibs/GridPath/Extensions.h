@@ -4,6 +4,7 @@
 
 namespace GridPath {
 
+/// Operations on a whole Matrix.
 struct Extensions {
   template <class T>
   static Matrix<T> Transpose(const Matrix<T>& matrix) {

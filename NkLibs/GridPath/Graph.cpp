@@ -49,23 +49,23 @@ void ExtendPath(std::vector<Point>& path, Point to) {
 Graph::Graph() : _target(&Allocate(0, 0)), _freeList(_target) {}
 
 Vertex& Graph::Allocate(int x, int y) {
-  if (m_Blocks.empty() || m_Blocks.back().size() == m_Blocks.back().capacity()) {
-    m_Blocks.emplace_back().reserve(std::max(MIN_BLOCK_SIZE, m_Verts.size()));
+  if (_blocks.empty() || _blocks.back().size() == _blocks.back().capacity()) {
+    _blocks.emplace_back().reserve(std::max(MIN_BLOCK_SIZE, _verts.size()));
   }
-  return m_Blocks.back().emplace_back(x, y);
+  return _blocks.back().emplace_back(x, y);
 }
 
-Vertex& Graph::AddVertex(int x, int y) { return *m_Verts.emplace_back(&Allocate(x, y)); }
+Vertex& Graph::AddVertex(int x, int y) { return *_verts.emplace_back(&Allocate(x, y)); }
 
 void Graph::Init() {
   for (auto& component : FindComponents()) FindLandmarks(component);
 }
 
 std::vector<std::vector<Vertex*>> Graph::FindComponents() {
-  for (Vertex* v : m_Verts) v->Component = NO_COMPONENT;
+  for (Vertex* v : _verts) v->Component = NO_COMPONENT;
 
   std::vector<std::vector<Vertex*>> components;
-  for (Vertex* first : m_Verts) {
+  for (Vertex* first : _verts) {
     if (first->Component != NO_COMPONENT) continue;
     first->Component = static_cast<int>(components.size());
     auto& members = components.emplace_back(1, first);

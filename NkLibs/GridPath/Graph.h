@@ -19,7 +19,7 @@ class Graph {
   Graph& operator=(Graph&&) = default;
 
   /// In the order they were added.
-  const std::vector<Vertex*>& Verts() const { return m_Verts; }
+  const std::vector<Vertex*>& Verts() const { return _verts; }
 
   /// The graph owns the vertex. It keeps its address, also when the graph is moved.
   Vertex& AddVertex(int x, int y);
@@ -50,8 +50,8 @@ class Graph {
   void Reach(Vertex& v, Vertex* from, double distance);
   double RunSearch();
 
-  std::vector<std::vector<Vertex>> m_Blocks;  // a block never grows past the capacity it was given
-  std::vector<Vertex*> m_Verts;
+  std::vector<std::vector<Vertex>> _blocks;  // a block never grows past the capacity it was given
+  std::vector<Vertex*> _verts;
   Vertex* _target;  // ends the touched list; its Pred is the last vertex of the path found
   Vertex* _freeList;
   Vertex* _toVisit = Vertex::NIL;

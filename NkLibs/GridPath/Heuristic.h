@@ -6,6 +6,7 @@
 
 namespace GridPath {
 
+/// The estimate that guides a search of the Graph.
 struct Heuristic {
   /// Among equally good vertices this favours the one nearest the target. On paths of under a million cells
   /// it adds less than one, so the path found is still a shortest.

@@ -17,9 +17,9 @@ L1PathPlanner L1PathPlanner::CreatePlanner(const Matrix<int>& grid) {
 
 L1PathPlanner::L1PathPlanner(Geometry geometry, GridPath::Graph graph, std::vector<Node> tree)
     : _geometry(std::move(geometry)),
-      m_Graph(std::move(graph)),
-      m_Tree(std::move(tree)),
-      _root(m_Tree.empty() ? nullptr : &m_Tree.back()) {}
+      _graph(std::move(graph)),
+      _tree(std::move(tree)),
+      _root(_tree.empty() ? nullptr : &_tree.back()) {}
 
 double L1PathPlanner::Search(Point start, Point target, std::vector<Point>& outPath) {
   if (!_geometry.StabBox(target.x, target.y, start.x, start.y)) {
@@ -29,11 +29,11 @@ double L1PathPlanner::Search(Point start, Point target, std::vector<Point>& outP
   }
   if (start == target) return NO_PATH;
 
-  m_Graph.SetSourceAndTarget(start.x, start.y, target.x, target.y);
-  ConnectNodes(_geometry, m_Graph, _root, true, target.x, target.y);
-  ConnectNodes(_geometry, m_Graph, _root, false, start.x, start.y);
-  const double length = m_Graph.Search();
-  if (length < NO_PATH) m_Graph.GetPath(outPath);
+  _graph.SetSourceAndTarget(start.x, start.y, target.x, target.y);
+  ConnectNodes(_geometry, _graph, _root, true, target.x, target.y);
+  ConnectNodes(_geometry, _graph, _root, false, start.x, start.y);
+  const double length = _graph.Search();
+  if (length < NO_PATH) _graph.GetPath(outPath);
   return length;
 }
 

@@ -45,8 +45,8 @@ class L1PathPlanner {
   /// `tree` holds the nodes, the root last. They point at each other and into `graph`, so move both in.
   L1PathPlanner(Geometry geometry, GridPath::Graph graph, std::vector<Node> tree);
 
-  GridPath::Graph& Graph() { return m_Graph; }
-  const GridPath::Graph& Graph() const { return m_Graph; }
+  GridPath::Graph& Graph() { return _graph; }
+  const GridPath::Graph& Graph() const { return _graph; }
 
   /// The length of a shortest path, whose points are appended from `target` back to `start`; or NO_PATH, and
   /// nothing is appended. Each point sees the next. Allocates nothing but the growth of `outPath`.
@@ -77,8 +77,8 @@ class L1PathPlanner {
 
  private:
   Geometry _geometry;
-  GridPath::Graph m_Graph;
-  std::vector<Node> m_Tree;
+  GridPath::Graph _graph;
+  std::vector<Node> _tree;
   const Node* _root;
 };
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <limits>
 #include <span>
+
+#include "NkLibs/GridPath/Cell.h"
 
 namespace GridPath {
 
-/// The length of a path that does not exist.
-inline constexpr double NO_PATH = std::numeric_limits<double>::max();
-
+/// Landmarks are vertices whose distances to all others are known, and so bound the distance between any two.
 struct LandmarksHelper {
   static constexpr int NUM_LANDMARKS = 16;
 

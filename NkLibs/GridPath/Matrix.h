@@ -20,7 +20,7 @@ class Matrix {
 
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
-  bool IsEmpty() const { return m_Values.empty(); }
+  bool Empty() const { return m_Values.empty(); }
   bool Contains(int x, int y) const { return x >= 0 && x < m_Width && y >= 0 && y < m_Height; }
 
   /// Throws std::out_of_range outside the matrix.
@@ -48,7 +48,7 @@ class Matrix {
 
 /// Throws std::invalid_argument for a grid without cells.
 inline void RequireCells(const Matrix<int>& grid) {
-  if (grid.IsEmpty()) throw std::invalid_argument("A grid needs at least one row and one column.");
+  if (grid.Empty()) throw std::invalid_argument("A grid needs at least one row and one column.");
 }
 
 }  // namespace GridPath

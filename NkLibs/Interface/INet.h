@@ -8,6 +8,7 @@
 
 #include "foundation/Bytes.h"
 #include "foundation/Delegate.h"
+#include "foundation/Errors.h"
 #include "foundation/Task.h"
 
 namespace google::protobuf {

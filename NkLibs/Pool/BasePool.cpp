@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/Errors.h"
 #include "foundation/Format.h"
 #include "foundation/TypeName.h"
 

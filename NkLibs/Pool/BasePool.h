@@ -90,8 +90,10 @@ class BasePool : public IObjectPool {
   void SetTotalGetCnt(std::int32_t count) { _totalGetCnt = count; }
   void ResetDebugStats() {}
 
-  std::int32_t GetHashCode() const { return _objectId; }
+  /// By identity.
   bool operator==(const BasePool& other) const { return _objectId == other._objectId; }
+  bool Equals(const BasePool& other) const { return *this == other; }
+  std::int32_t GetHashCode() const { return _objectId; }
 
  protected:
   AnyObject GetAny() override { return GetObj(); }
@@ -134,11 +136,11 @@ class BasePool : public IObjectPool {
     T* object = obj.get();
     const bool full = _maxCnt != 0 && CacheCnt() >= _maxCnt;
     if (full || FindReleasing(object) || !CacheObject(std::move(obj))) return false;
-      // GCC 12 does not see that the destructor takes the pointer back, and warns that it dangles.
 #pragma GCC diagnostic push
 #ifndef __clang__
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
 #endif
+    // GCC 12 does not see that the destructor takes the pointer back, and warns that it dangles.
     Releasing releasing(*this, object);
 #pragma GCC diagnostic pop
     Reset(*object);

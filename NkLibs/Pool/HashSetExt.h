@@ -39,6 +39,8 @@ class HashSetExt final : public IPoolable {
   bool Contains(const T& item) const { return _set.contains(item); }
   std::int32_t Count() const { return static_cast<std::int32_t>(_orderList.size()); }
 
+  /// The elements, as a range. The set is one too.
+  const std::vector<T>& GetEnumerator() const { return _orderList; }
   auto begin() const { return _orderList.begin(); }
   auto end() const { return _orderList.end(); }
 

@@ -1,5 +1,7 @@
 #include "NkLibs/Pool/ObjectAllocator.h"
 
+#include "foundation/Errors.h"
+
 namespace NkLibs {
 
 void ObjectAllocator::Update(std::int32_t /*dt*/) { ReleaseLaterObjects(); }

@@ -41,7 +41,7 @@ std::shared_ptr<BaseShape> BaseShape::CloneInto(std::shared_ptr<BaseShape> blank
   return blank;
 }
 
-void BaseShape::RaiseWrongKind(const BaseShape& target) const {
+void BaseShape::ThrowWrongKind(const BaseShape& target) const {
   throw NkBase::InvalidCastError(
       NkBase::Format("A {0} cannot be copied into a {1}.", FullName(*this), FullName(target)));
 }

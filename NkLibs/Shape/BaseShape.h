@@ -8,7 +8,7 @@
 
 namespace NkLibs {
 
-/// A pooled shape for hit tests. The tests allocate nothing, and raise only where a product of fix64 does.
+/// A pooled shape for hit tests. They allocate nothing, and throw only where a product of fix64 does.
 class BaseShape : public IPoolable {
  public:
   void SetLocation(fixV2 pos) { location = pos; }
@@ -24,7 +24,7 @@ class BaseShape : public IPoolable {
   /// A copy from NkAllocator. A kind that does not override this logs an error and gives null.
   virtual std::shared_ptr<BaseShape> Clone() const;
   /// Despite its name, writes this shape into the target, all but the scale. A circle, rectangle or sector
-  /// raises InvalidCastError for a target of another kind, and writes nothing.
+  /// throws InvalidCastError for a target of another kind, and writes nothing.
   virtual void CopyFrom(BaseShape& target) const;
 
   /// Leaves the direction zero, where a new shape faces right.
@@ -32,7 +32,7 @@ class BaseShape : public IPoolable {
 
   virtual std::string ToString() const;
 
-  /// The tests take it for a unit vector.
+  /// The hit tests take it for a unit vector.
   fixV2 direction = fixV2::right();
   fixV2 location;
   /// See ShapeRectangle.
@@ -44,15 +44,16 @@ class BaseShape : public IPoolable {
   template <class Shape>
   Shape& CopyPlacementTo(BaseShape& target) const {
     auto* shape = dynamic_cast<Shape*>(&target);
-    if (!shape) RaiseWrongKind(target);
+    if (!shape) ThrowWrongKind(target);
     BaseShape::CopyFrom(target);
     return *shape;
   }
 
+  /// Fills in `blank` through CopyFrom, and returns it.
   std::shared_ptr<BaseShape> CloneInto(std::shared_ptr<BaseShape> blank) const;
 
  private:
-  [[noreturn]] void RaiseWrongKind(const BaseShape& target) const;
+  [[noreturn]] void ThrowWrongKind(const BaseShape& target) const;
 };
 
 }  // namespace NkLibs

@@ -4,6 +4,7 @@
 
 namespace NkLibs {
 
+/// A disc around its location. Its direction plays no part.
 class ShapeCircle final : public BaseShape {
  public:
   /// From NkAllocator. The other fields are as the pool left them.

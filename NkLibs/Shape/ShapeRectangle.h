@@ -30,7 +30,7 @@ class ShapeRectangle final : public BaseShape {
 
   fix64 width;
   fix64 height;
-  /// For the game logic; the tests do not use it.
+  /// For game logic. The hit tests do not use it.
   int angle = 0;
 
  private:

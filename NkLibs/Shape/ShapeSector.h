@@ -23,7 +23,7 @@ class ShapeSector final : public BaseShape {
   /// fixV2::Angle.
   fix64 angleRange;
   fix64 radius;
-  /// As SetScale left it; the tests do not use it.
+  /// As SetScale left it. The hit tests do not use it.
   fix64 _radiusSqr;
 
  private:

@@ -5,6 +5,7 @@
 
 #include "NkLibs/Fix64/Wrapping.h"
 #include "NkLibs/Pool/NkAllocator.h"
+#include "foundation/Errors.h"
 
 namespace NkLibs {
 namespace {

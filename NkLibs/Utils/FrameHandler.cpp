@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "NkLibs/Pool/NkAllocator.h"
+#include "foundation/Errors.h"
 
 namespace NkLibs {
 namespace {

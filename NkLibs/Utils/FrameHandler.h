@@ -30,13 +30,15 @@ class FrameHandler final : public IPoolable {
   /// Throws NullReferenceError for a null record.
   void AddItem(std::shared_ptr<BaseFrameData> item);
 
-  /// Takes this tick's share of the records, and says how many that were.
+  /// Takes this tick's share of the records, and returns their number.
   std::int32_t FixUpdate();
 
-  /// Takes every record that is queued now, and says how many that were. When a call clears the handler,
+  /// Takes every record that is queued now, and returns their number. When a call clears the handler,
   /// taking the next is an InvalidOperationError.
   std::int32_t Update(std::int32_t dt);
 
+  /// Steps the rate by one the way the backlog has gone, raises it to what drains the backlog in time and
+  /// caps it at the maximum. FixUpdate does this itself.
   void CalculateProcessingRate();
 
   /// Returns the records without running them.

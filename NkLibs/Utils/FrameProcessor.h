@@ -18,13 +18,14 @@ namespace NkLibs {
 template <class T>
 class FrameProcessor final {
  public:
-  /// Makes maxProcessPerFrame x maxDelayFrames objects at once.
+  /// Makes maxProcessPerFrame × maxDelayFrames objects at once.
   FrameProcessor(std::int32_t minProcessPerFrame, std::int32_t maxProcessPerFrame,
                  std::int32_t maxDelayFrames, bool discardEligibility) {
     _queue.Init(minProcessPerFrame, maxProcessPerFrame, maxDelayFrames, discardEligibility);
     _pool.Init(0, _queue.MaxQueueSize());
   }
 
+  /// Replaces the callback. An object goes back to the pool as soon as its call has returned.
   void RegCallback(NkBase::Action<T&> callback) { _processCallback = std::move(callback); }
 
   /// Queues an object for the caller to fill in. It stays the processor's.
@@ -35,7 +36,7 @@ class FrameProcessor final {
     return added;
   }
 
-  /// Takes this tick's share of the objects, and says how many that were. Takes none without a callback.
+  /// Takes this tick's share of the objects, and returns their number. Takes none without a callback.
   std::int32_t Update() {
     if (QueueSize() == 0) _queue.ResetRate();
     if (QueueSize() == 0 || !_processCallback) return 0;
@@ -43,6 +44,7 @@ class FrameProcessor final {
     return _queue.TakeShare(std::cref(_processCallback), Recycler());
   }
 
+  /// As FrameHandler's, with the demand worked out in fix64. Update does this itself.
   void CalculateProcessingRate() {
     _queue.Adapt(fix64::Ceiling(fix64(QueueSize()) / fix64(_queue.MaxDelayFrames())).AsInt());
   }

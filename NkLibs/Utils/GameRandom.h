@@ -15,6 +15,7 @@ class GameRandom final {
   /// Reads as the initial seed plus the running state, but sets the running state alone.
   static std::uint32_t Seed();
   static void SetSeed(std::uint32_t value);
+  /// Starts the sequence of that seed, which is added to the state before every draw.
   static void SetInitalseed(std::uint32_t seed);
 
   /// In [0, 2^31).

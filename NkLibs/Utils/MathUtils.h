@@ -9,9 +9,11 @@ namespace NkLibs {
 
 /// Geometry for the battle simulation. Angles are in degrees, counter-clockwise, unless it says otherwise.
 struct MathUtils {
+  /// The lower bound is tested first, and the bounds may be crossed.
   static constexpr fix64 Clamp(fix64 value, fix64 min, fix64 max) {
     return fixed_math::Clamp(value, min, max);
   }
+  /// The magnitude of the raw value, exact for min_value() too.
   static constexpr std::uint64_t AbsRaw(fix64 value) { return Wrapping::Magnitude(value.RawValue()); }
   /// Wraps. A negative exponent gives the truncated result, which is 0 but for a base of 1 or -1.
   static int Pow(int x, int y);
@@ -31,6 +33,7 @@ struct MathUtils {
   static fixV2 RotateDir(fixV2 dir, fix64 angle);
   /// Keeps the length, and uses the fast sine.
   static fixV2 RotateZ(fixV2 vector, fix64 degrees);
+  /// Turned by 90 degrees.
   static constexpr fixV2 Vertical(fixV2 dir) { return {-dir.y, dir.x}; }
   static fixV2 Angle2Vector(fix64 angle);
   /// From 0 to 360, and as coarse as FastAtan2.
@@ -45,7 +48,7 @@ struct MathUtils {
     return axisX ? fixed_math::Distance(self.x, target.x) : fixed_math::Distance(self.y, target.y);
   }
 
-  /// These saturate to MaxValue and never raise.
+  /// These saturate to MaxValue and never throw.
   static fix64 SafeSqrMagnitude(fix64 x, fix64 y);
   static fix64 SafeSqrMagnitude(fixV2 value) { return SafeSqrMagnitude(value.x, value.y); }
   static fix64 SafeDistanceSqr(fixV2 a, fixV2 b) { return SafeSqrMagnitude(a - b); }

@@ -42,7 +42,7 @@ class PacedQueue {
 
   void ResetRate() { _currentFrameRate = _minProcessPerFrame; }
 
-  /// Takes as many items as the rate allows, and says how many that were.
+  /// Takes as many items as the rate allows, and returns their number.
   template <class Run, class Recycle>
   std::int32_t TakeShare(Run run, Recycle recycle) {
     const std::int32_t share = std::min(_currentFrameRate, Size());

@@ -55,6 +55,17 @@ TEST(BasePool, AppliesItsCountsAtInitOnly) {
   EXPECT_EQ(item->resets, 1);
 }
 
+TEST(BasePool, IsToldApartByAnIdThatEachTypeCountsForItself) {
+  struct Counted {};
+  const BasePool<Counted> first;
+  const BasePool<Plain> ofAnotherType;
+  const BasePool<Counted> second;
+  EXPECT_EQ(first.GetHashCode(), 0);
+  EXPECT_EQ(second.GetHashCode(), 1);
+  EXPECT_TRUE(first.Equals(first));
+  EXPECT_FALSE(first.Equals(second));
+}
+
 TEST(BasePool, HoldsEachObjectOnceAndHandsOutTheOldest) {
   std::vector<std::shared_ptr<Item>> items(200);
   for (auto& item : items) item = std::make_shared<Item>();
@@ -246,6 +257,7 @@ TEST(HashSetExt, KeepsTheOrderOfAdding) {
   EXPECT_FALSE(set.Add(3));
   EXPECT_TRUE(set.Remove(1));
   EXPECT_FALSE(set.Remove(1));
+  EXPECT_THAT(set.GetEnumerator(), ElementsAre(3, 2));
   set.Add(1);
   EXPECT_THAT(std::vector(set.begin(), set.end()), ElementsAre(3, 2, 1));
 
