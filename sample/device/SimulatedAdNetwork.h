@@ -30,6 +30,8 @@ class SimulatedAdNetwork {
   Viewing viewing = Viewing::Rewarded;
   /// Whether an ad is loaded. Showing uses it up.
   bool adReady = false;
+  /// Whether the notice that ends an ad shown now (its close, or the failure of its display) is lost.
+  bool losesEnd = false;
 
  protected:
   SimulatedAdNetwork() = default;
@@ -39,6 +41,10 @@ class SimulatedAdNetwork {
   /// Runs the step on the next frame that no earlier one has taken.
   void Later(NkBase::Action<> step);
   void Notify(const NkHost::AdListeners& listeners, NkHost::AdNotice notice);
+  /// Notifies the end of an ad, unless it is lost.
+  void NotifyEnd(const NkHost::AdListeners& listeners, NkHost::AdNotice notice) {
+    if (!losesEnd) Notify(listeners, std::move(notice));
+  }
   void Load(const std::string& adUnit, const NkHost::AdListeners& onLoaded,
             const NkHost::AdListeners& onFailed);
   /// Uses the loaded ad up, and says how it goes.

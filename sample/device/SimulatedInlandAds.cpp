@@ -30,7 +30,7 @@ void SimulatedInlandAds::ShowRewardedVideo(const std::string& adUnit, const std:
   Record("Show " + adUnit + " " + sceneId);
   const Viewing outcome = BeginViewing();
   if (outcome == Viewing::Rewarded) Notify(rewarded, {adUnit});
-  Notify(outcome == Viewing::DisplayFails ? showFailed : closed, {adUnit});
+  NotifyEnd(outcome == Viewing::DisplayFails ? showFailed : closed, {adUnit});
 }
 
 }  // namespace NkSample

@@ -14,12 +14,12 @@ void SimulatedOverseaAds::ShowRewardedAd(const std::string& adUnit,
                                          const std::optional<std::string>& customData) {
   Record("Show " + adUnit + " " + placement.value_or("null") + " " + customData.value_or("null"));
   const Viewing outcome = BeginViewing();
-  if (outcome == Viewing::DisplayFails) return Notify(displayFailed, {adUnit, "cannot display"});
+  if (outcome == Viewing::DisplayFails) return NotifyEnd(displayFailed, {adUnit, "cannot display"});
 
   Notify(displayed, {adUnit});
   Notify(revenuePaid, {adUnit});
   if (outcome == Viewing::Rewarded) Notify(rewardReceived, {adUnit, "1 reward"});
-  Notify(hidden, {adUnit});
+  NotifyEnd(hidden, {adUnit});
 }
 
 }  // namespace NkSample
