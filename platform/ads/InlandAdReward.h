@@ -32,7 +32,10 @@ class InlandAdReward final : public IAdRewardInterface {
   void FinishLoad(bool loaded);
 
   void OnRewarded(const NkHost::AdNotice&) { showRewardVideoDone.OnRewarded(); }
-  void OnLoaded(const NkHost::AdNotice&) { FinishLoad(true); }
+  void OnLoaded(const NkHost::AdNotice&) {
+    showRewardVideoDone.OnLoaded();
+    FinishLoad(true);
+  }
   void OnLoadFailed(const NkHost::AdNotice&) { FinishLoad(false); }
   void OnShowFailed(const NkHost::AdNotice&) { showRewardVideoDone.OnDisplayFailed(); }
   void OnClosed(const NkHost::AdNotice&) { showRewardVideoDone.OnClosed(); }

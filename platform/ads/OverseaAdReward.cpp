@@ -93,6 +93,7 @@ void OverseaAdReward::OnSdkInitialized(
 
 void OverseaAdReward::OnLoaded(const AdNotice&) {
   SdkLog::Debug("{0}广告加载成功", TAG);
+  showRewardVideoDone.OnLoaded();
   if (const auto done = std::exchange(loadRewardCB, {})) done(true);
 }
 

@@ -9,23 +9,38 @@ namespace Rv3::SDK {
 
 /// The caller who waits for the outcome of the ad on screen, and is told it once.
 ///
-/// A reward comes while its ad is still open, so the caller may have asked for the next ad before that one
-/// closes. That close is not the next ad's.
+/// The ad networks' notices name only the ad unit, which every show shares, so an outcome is tied to its
+/// show by the order of the notices and by what one ad can send:
+/// - A reward comes while its ad is still open, so the caller may have asked for the next ad before that
+///   one closes. That close is not the next ad's.
+/// - An ad sends one reward at most: a reward while a rewarded ad is still open is a later ad's, as the
+///   rewarded one's close was lost.
+/// - Nothing tells a lost close or display failure from an ad still on screen. An ad loaded after a show
+///   began is taken to mean that the ad shown has gone, so the next show gives up whatever still waits: a
+///   caller who still waits is told FAIL, as no reward came for their ad. A lost notice thus costs its own
+///   ad alone.
 class PendingAd {
  public:
   /// Says whether the caller's ad may be shown. While an earlier caller still waits it may not, and this one
   /// is told FAIL: taking the earlier one's place would take their reward.
   [[nodiscard]] bool TryAwait(NkBase::Action<ADState> action) {
+    std::optional<NkBase::Action<ADState>> givenUp;
+    if (std::exchange(m_AdLoadedSinceShow, false)) {
+      givenUp = std::exchange(m_Caller, std::nullopt);
+      m_RewardedAdIsOpen = false;
+    }
     if (m_Caller) {
       if (action) action(ADState::FAIL);
       return false;
     }
     m_Caller = std::move(action);
+    Tell(std::move(givenUp), ADState::FAIL);  // told last: it may ask for an ad, and this one has the ad
     return true;
   }
 
+  void OnLoaded() { m_AdLoadedSinceShow = true; }
+
   void OnRewarded() {
-    if (!m_Caller || m_RewardedAdIsOpen) return;
     m_RewardedAdIsOpen = true;
     Answer(ADState::FINISH);
   }
@@ -37,12 +52,15 @@ class PendingAd {
   void OnDisplayFailed() { Answer(ADState::FAIL); }
 
  private:
-  void Answer(ADState state) {
-    if (const auto caller = std::exchange(m_Caller, {}).value_or(nullptr)) caller(state);
+  static void Tell(std::optional<NkBase::Action<ADState>> caller, ADState state) {
+    if (const auto action = std::move(caller).value_or(nullptr)) action(state);
   }
+
+  void Answer(ADState state) { Tell(std::exchange(m_Caller, std::nullopt), state); }
 
   std::optional<NkBase::Action<ADState>> m_Caller;  // absent while no ad is awaited
   bool m_RewardedAdIsOpen = false;
+  bool m_AdLoadedSinceShow = false;
 };
 
 }  // namespace Rv3::SDK

@@ -88,6 +88,34 @@ TEST_P(AdsOfChannel, ASecondRequestDoesNotTakeTheRewardOfTheAdOnScreen) {
   EXPECT_THAT(network.TakeCalls(), Contains(StartsWith("Show ")).Times(1));
 }
 
+TEST_P(AdsOfChannel, ALostEndCostsOnlyItsOwnAd) {
+  Start();
+  const struct {
+    Viewing viewing;
+    bool nextIsReady;  // so that the next ad opens with no load before it
+    ADState outcome;
+  } cases[] = {{Viewing::Skipped, false, ADState::FAIL},
+               {Viewing::DisplayFails, false, ADState::FAIL},
+               {Viewing::Rewarded, false, ADState::FINISH},
+               {Viewing::Rewarded, true, ADState::FINISH}};
+  for (const auto& [viewing, nextIsReady, outcome] : cases) {
+    std::vector<ADState> lost;
+    network.viewing = viewing;
+    network.losesEnd = true;
+    Show(Into(lost));
+    Settle();
+    network.losesEnd = false;
+    network.adReady = nextIsReady;
+    for (const Viewing next : {Viewing::Rewarded, Viewing::Skipped}) {
+      network.viewing = next;
+      Show(Into(states));
+      Settle();
+    }
+    EXPECT_THAT(lost, ElementsAre(outcome));
+    EXPECT_THAT(std::exchange(states, {}), ElementsAre(ADState::FINISH, ADState::FAIL));
+  }
+}
+
 TEST_P(AdsOfChannel, RefusesRequestsAfterAFailedInitialisation) {
   network.initSucceeds = false;
   Start();
