@@ -16,19 +16,17 @@ namespace Rv3::SDK {
 /// - An ad sends one reward at most: a reward while a rewarded ad is still open is a later ad's, as the
 ///   rewarded one's close was lost.
 /// - Nothing tells a lost close or display failure from an ad still on screen. An ad loaded after a show
-///   began is taken to mean that the ad shown has gone, so the next show gives up whatever still waits: a
-///   caller who still waits is told FAIL, as no reward came for their ad. A lost notice thus costs its own
-///   ad alone.
+///   began is taken to mean that the ad shown has gone, so the next show gives up a caller who still waits
+///   and tells them FAIL, as no reward came for their ad. A rewarded ad's close is still awaited: the
+///   reward may have asked for the next ad, which loaded before that close came. A lost notice thus costs
+///   its own ad alone.
 class PendingAd {
  public:
   /// Says whether the caller's ad may be shown. While an earlier caller still waits it may not, and this one
   /// is told FAIL: taking the earlier one's place would take their reward.
   [[nodiscard]] bool TryAwait(NkBase::Action<ADState> action) {
     std::optional<NkBase::Action<ADState>> givenUp;
-    if (std::exchange(m_AdLoadedSinceShow, false)) {
-      givenUp = std::exchange(m_Caller, std::nullopt);
-      m_RewardedAdIsOpen = false;
-    }
+    if (std::exchange(m_AdLoadedSinceShow, false)) givenUp = std::exchange(m_Caller, std::nullopt);
     if (m_Caller) {
       if (action) action(ADState::FAIL);
       return false;

@@ -1,4 +1,5 @@
 #include "NkLibs/NkConst.h"
+#include "platform/ads/PendingAd.h"
 #include "platform/config/PublisherSettings.h"
 #include "tests/support/PublisherTest.h"
 
@@ -114,6 +115,20 @@ TEST_P(AdsOfChannel, ALostEndCostsOnlyItsOwnAd) {
     EXPECT_THAT(lost, ElementsAre(outcome));
     EXPECT_THAT(std::exchange(states, {}), ElementsAre(ADState::FINISH, ADState::FAIL));
   }
+}
+
+TEST_F(Ads, TheCloseOfARewardedAdIsNotTheNextAdsAfterALoad) {
+  Rv3::SDK::PendingAd pending;
+  std::vector<ADState> first, next;
+  ASSERT_TRUE(pending.TryAwait(Into(first)));
+  pending.OnRewarded();
+  pending.OnLoaded();  // the next ad, asked for by the reward, loads before this one closes
+  ASSERT_TRUE(pending.TryAwait(Into(next)));
+  pending.OnClosed();
+  pending.OnRewarded();
+  pending.OnClosed();
+  EXPECT_THAT(first, ElementsAre(ADState::FINISH));
+  EXPECT_THAT(next, ElementsAre(ADState::FINISH));
 }
 
 TEST_P(AdsOfChannel, RefusesRequestsAfterAFailedInitialisation) {
