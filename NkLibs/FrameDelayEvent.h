@@ -44,14 +44,17 @@ class FrameDelayEvent {
   }
 
   /// Schedules a call of the id's listener, if it has one, with copies of the arguments. Throws
-  /// InvalidCastError when they have another signature. With warm pools, only the copies can allocate;
-  /// each run makes its own.
+  /// InvalidCastError when they have another signature, and for a derived object given through a
+  /// polymorphic base, of which a copy would keep only the base: emit a pointer to one. With warm pools,
+  /// only the copies can allocate.
   template <class... Args>
   void Emit(TE eventId, DelayInfo info, const Args&... args) {
     const AnyListeners* entry = dictEvent.Find(eventId);
     FrameDelayHandler* handler = dictObject.Find(eventId);
     if (!entry || !handler) return;
     auto listener = entry->Cast<EventArg<Args>...>();
+    if (!(CopiesWhole(args) && ...))
+      throw NkBase::InvalidCastError("A copy would keep only the base of an argument.");
 
     auto record = NkAllocator::Alloc<DelayFrameData<EventArg<Args>...>>();
     record->Init(info);

@@ -58,13 +58,15 @@ class FrameEvent {
   }
 
   /// Queues a call of the listeners that the id has now, with copies of the arguments. Arguments of another
-  /// signature are logged and not queued. With warm pools, only the copies can allocate.
+  /// signature are logged and not queued, and so is a derived object given through a polymorphic base, of
+  /// which a copy would keep only the base: emit a pointer to one. With warm pools, only the copies can
+  /// allocate.
   template <class... Args>
   void Emit(TE eventId, const Args&... args) {
     const AnyListeners* entry = _dictEvent.Find(eventId);
     if (!entry) return;
     const auto* listeners = entry->As<EventArg<Args>...>();
-    if (!listeners) return LogEmitException(eventId);
+    if (!listeners || !(CopiesWhole(args) && ...)) return LogEmitException(eventId);
     FrameHandler* handler = _dictObject.Find(eventId);
     if (!handler) return;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -10,6 +11,17 @@
 #include "foundation/Delegate.h"
 
 namespace NkBase {
+namespace Detail {
+
+/// shared_ptr and weak_ptr, whose copies allocate nothing.
+template <class T>
+inline constexpr bool IS_SHARED_POINTER = false;
+template <class T>
+inline constexpr bool IS_SHARED_POINTER<std::shared_ptr<T>> = true;
+template <class T>
+inline constexpr bool IS_SHARED_POINTER<std::weak_ptr<T>> = true;
+
+}  // namespace Detail
 
 /// Delegates that are called together, in the order they were added.
 ///
@@ -62,8 +74,9 @@ class ListenerList {
 
   /// A listener may change or destroy this list. An error that one raises ends the call.
   ///
-  /// Numbers, plain structs and shared pointers are copied first, so every listener gets the same values
-  /// whatever an earlier one does to their source. What may allocate when copied is passed by reference.
+  /// Numbers, enumerations, pointers, shared pointers and small plain structs are copied first, so every
+  /// listener gets the same values whatever an earlier one does to their source. Every other class reaches
+  /// the listeners by reference: they get the caller's own object, derived class and address included.
   void operator()(Detail::Param<Args>... args) const {
     if (m_Sequence) ListenerList(*this).CallEach(static_cast<Pinned<Args>>(args)...);
   }
@@ -74,8 +87,14 @@ class ListenerList {
     std::size_t owners = 1;
   };
 
+  /// Up to four words, trivially copyable, and so without virtual functions: a copy that a listener cannot
+  /// tell from the original but by its address.
   template <class T>
-  using Pinned = std::conditional_t<std::is_nothrow_copy_constructible_v<T>, T, Detail::Param<T>>;
+  static constexpr bool IS_PLAIN_VALUE =
+      std::is_trivially_copyable_v<T> && std::is_copy_constructible_v<T> && sizeof(T) <= 4 * sizeof(void*);
+
+  template <class T>
+  using Pinned = std::conditional_t<IS_PLAIN_VALUE<T> || Detail::IS_SHARED_POINTER<T>, T, Detail::Param<T>>;
 
   void CallEach(Detail::Param<Args>... args) const {
     for (const Listener& listener : m_Sequence->listeners) listener.m_Thunk(listener.m_Target, args...);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "foundation/Delegate.h"
@@ -13,6 +14,17 @@ namespace NkLibs {
 template <class T>
 using EventArg = std::conditional_t<std::is_same_v<std::decay_t<const T>, const char*>, std::string,
                                     std::decay_t<const T>>;
+
+/// Whether a copy of `arg` as its event type keeps all of it: a copy through a polymorphic base keeps only
+/// the base. The buses that call later, and so keep copies, refuse an emit that would cut one down.
+template <class T>
+bool CopiesWhole(const T& arg) {
+  if constexpr (std::is_polymorphic_v<T>) {
+    return typeid(arg) == typeid(T);
+  } else {
+    return true;
+  }
+}
 
 /// A function, lambda or Delegate as the Action of its signature. It is still the same listener. Listeners
 /// return nothing and take their arguments by value or by const reference.

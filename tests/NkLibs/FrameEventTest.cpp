@@ -16,6 +16,12 @@ using testing::ElementsAre;
 
 constexpr EnumFrameEventId LOW{-2}, MIDDLE{1}, HIGH{5};
 
+struct Entity {
+  virtual ~Entity() = default;
+  char letter = 'e';
+};
+struct Player final : Entity {};
+
 template <class Bus>
 class FrameBusTest : public testing::Test {
  protected:
@@ -124,11 +130,15 @@ TEST_F(QueuedEvents, ReportAnotherSignature) {
   Listen(HIGH);
   EXPECT_THROW(bus.AddListener(HIGH, [] {}), NkBase::InvalidCastError);
   bus.Emit(HIGH, 1);
+  bus.AddListener(MIDDLE, [&](const Entity& entity) { calls += entity.letter; });
+  bus.Emit(MIDDLE, static_cast<const Entity&>(Player()));
+  bus.Emit(MIDDLE, Entity());
   EXPECT_THAT(log.lines, ElementsAre("ListenerException: AddListener Listener error!event id:5,current "
                                      "Type:Action`1,addListener Type Action",
                                      "EmitException: Emit frameEvent message id:\"5\" but listeners have a "
-                                     "different signature than the Emiter."));
-  EXPECT_EQ(Tick(), "");
+                                     "different signature than the Emiter.",
+                                     testing::HasSubstr("message id:\"1\"")));
+  EXPECT_EQ(Tick(), "e");
 }
 
 TEST_F(QueuedEvents, StopATickWhoseIdsChangeAndStayUsable) {
@@ -190,6 +200,11 @@ TEST_F(DelayedEvents, ThrowOnMisuseAndLogNothing) {
   EXPECT_THROW(bus.InitEvent(LOW, {}, std::make_shared<FrameDelayHandler>()), NkBase::DuplicateKeyError);
   EXPECT_THROW(bus.Emit(LOW, NEXT_TICK, 'a', 'b'), NkBase::InvalidCastError);
   EXPECT_FALSE(bus.HasEvent(LOW));
+  bus.AddListener(MIDDLE, [](const Entity&) {});
+  EXPECT_THROW(bus.Emit(MIDDLE, NEXT_TICK, static_cast<const Entity&>(Player())), NkBase::InvalidCastError);
+  EXPECT_FALSE(bus.HasEvent(MIDDLE));
+  bus.Emit(MIDDLE, NEXT_TICK, Entity());
+  EXPECT_TRUE(bus.HasEvent(MIDDLE));
 
   bus.AddListener(HIGH, Action<int>());
   bus.Emit(HIGH, NEXT_TICK);

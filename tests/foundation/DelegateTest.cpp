@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,32 @@ TEST(ListenerList, RemovesTheLastOccurrence) {
   EXPECT_FALSE(list.Remove(&Ignore));
   list("a");
   EXPECT_EQ(journal.text, "a-");
+}
+
+struct Entity {
+  virtual ~Entity() = default;
+  virtual char Kind() const { return 'e'; }
+};
+struct Player final : Entity {
+  char Kind() const override { return 'p'; }
+};
+
+TEST(ListenerList, HandsListenersTheCallersObjects) {
+  using Table = std::array<int, 64>;
+  Player player;
+  const Entity& entity = player;
+  const Table table{};
+  int calls = 0;
+  ListenerList<Entity, Table> list;
+  list.Add([&](const Entity& given, const Table& values) {
+    ++calls;
+    EXPECT_EQ(given.Kind(), 'p');
+    EXPECT_NE(dynamic_cast<const Player*>(&given), nullptr);
+    EXPECT_EQ(&given, &player);
+    EXPECT_EQ(&values, &table);
+  });
+  list(entity, table);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(ListenerList, ARunningCallOutlivesTheList) {

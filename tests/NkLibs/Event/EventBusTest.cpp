@@ -94,17 +94,22 @@ TEST_F(EventBus, AppliesChangesFromTheNextEmit) {
 }
 
 TEST_F(EventBus, GivesEveryListenerTheValuesOfTheEmit) {
+  struct Cell {
+    char x, y;
+  };
   char letter = 'a';
   auto owner = std::make_shared<char>('b');
-  const auto spoil = [&](char given, const std::shared_ptr<char>& shared) {
-    calls += {given, shared ? *shared : '-'};
+  Cell cell{'c', 'd'};
+  const auto spoil = [&](char given, const std::shared_ptr<char>& shared, Cell place) {
+    calls += {given, shared ? *shared : '-', place.x, place.y};
     letter = '-';
     owner.reset();
+    cell = {'-', '-'};
   };
   bus.AddListener(ID, spoil);
   bus.AddListener(ID, spoil);
-  bus.Emit(ID, letter, owner);
-  EXPECT_EQ(calls, "abab");
+  bus.Emit(ID, letter, owner, cell);
+  EXPECT_EQ(calls, "abcdabcd");
 }
 
 TEST_F(EventBus, LetsAListenersErrorEndTheEmit) {
@@ -135,12 +140,12 @@ struct Logout : Message {};
 
 TEST_F(EventBus, RoutesNetworkMessagesByTheirRunTimeType) {
   NetEventMgr net;
-  const NkBase::Delegate onLogin = [&](const Login& msg) { calls += msg.letter; };
+  const Login login;
+  const Message& received = login;
+  const NkBase::Delegate onLogin = [&](const Login& msg) { calls += &msg == &login ? msg.letter : '?'; };
   net.AddListener(onLogin);
   net.AddListener<Logout>([&](const Message&) { calls += '-'; });
 
-  const Login login;
-  const Message& received = login;
   net.Emit(login);
   net.Emit<Login>(received);
   net.Emit(Logout());
