@@ -9,11 +9,13 @@
 
 namespace NkLibs {
 
-/// The type that an argument has in an event's signature: decayed, and std::string for a string literal.
-/// Nothing else converts, so an emitted int does not reach a listener of long.
+/// The type that an argument has in an event's signature: decayed, and std::string for text (a literal, a
+/// char array or a char pointer, mutable or not). Nothing else converts, so an emitted int does not reach a
+/// listener of long.
 template <class T>
-using EventArg = std::conditional_t<std::is_same_v<std::decay_t<const T>, const char*>, std::string,
-                                    std::decay_t<const T>>;
+using EventArg = std::conditional_t<std::is_same_v<std::decay_t<const T>, const char*> ||
+                                        std::is_same_v<std::decay_t<const T>, char*>,
+                                    std::string, std::decay_t<const T>>;
 
 /// Whether a copy of `arg` as its event type keeps all of it: a copy through a polymorphic base keeps only
 /// the base. The buses that call later, and so keep copies, refuse an emit that would cut one down.

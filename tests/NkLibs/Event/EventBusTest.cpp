@@ -54,9 +54,12 @@ TEST_F(EventBus, TakesEveryKindOfCallableAndComparesSignaturesAfterDecay) {
   Core::Event().Emit(ID, &calls, "a");
   Core::Event().RemoveListener(ID, &Append);
   Core::Event().Emit(ID, &calls, std::string("b"));
+  char text[] = "d";
+  Core::Event().Emit(ID, &calls, static_cast<char*>(text));
   Core::Event().RemoveListener(ID, NkBase::Delegate(&target, &Target::Twice));
   Core::Event().Emit(ID, &calls, "c");
-  EXPECT_EQ(calls, "aaabb");
+  EXPECT_EQ(calls, "aaabbdd");
+  EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
 TEST_F(EventBus, ReportsAnotherSignatureAndKeepsItsListeners) {
