@@ -16,6 +16,18 @@ class Queue {
   Queue() = default;
   Queue(const Queue&) = delete;
   Queue& operator=(const Queue&) = delete;
+  /// Leaves `other` empty.
+  Queue(Queue&& other) noexcept
+      : m_Ring(std::move(other.m_Ring)),
+        m_Head(std::exchange(other.m_Head, 0)),
+        m_Count(std::exchange(other.m_Count, 0)) {}
+  Queue& operator=(Queue&& other) noexcept {
+    Queue taken(std::move(other));
+    std::swap(m_Ring, taken.m_Ring);
+    std::swap(m_Head, taken.m_Head);
+    std::swap(m_Count, taken.m_Count);
+    return *this;
+  }
 
   std::size_t Count() const { return m_Count; }
   bool Empty() const { return m_Count == 0; }

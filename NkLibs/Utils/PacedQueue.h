@@ -68,10 +68,14 @@ class PacedQueue {
     recycle(std::move(item));
   }
 
-  /// Recycles every item unrun and forgets the history. The limits stay, and the rate becomes 0.
+  /// Recycles every item unrun and forgets the history. The limits stay, and the rate becomes 0. What the
+  /// recycling adds stays queued.
   template <class Recycle>
   void Clear(Recycle recycle) {
-    while (Size() > 0) recycle(_pendingItems.Dequeue());
+    // Taken first: an item's reset may queue a new one. The emptied queue is then put back for its capacity.
+    NkBase::Queue<std::shared_ptr<T>> items = std::exchange(_pendingItems, {});
+    while (!items.Empty()) recycle(items.Dequeue());
+    if (_pendingItems.Empty()) _pendingItems = std::move(items);
     _totalProcessed = 0;
     _currentFrameRate = _lastQueueSize = 0;
   }

@@ -121,9 +121,16 @@ TEST_F(QueuedEvents, ClearKeepsTheListenersAndReleaseForgetsThem) {
 TEST_F(QueuedEvents, KeepWhatAnArgumentsDestructorEmits) {
   using Token = std::shared_ptr<void>;
   bus.AddListener(LOW, [&](char before, const Token&, char after) { calls += {before, after}; });
-  bus.Emit(LOW, 'a', Token(nullptr, [&](void*) { bus.Emit(LOW, 'c', Token(), 'd'); }), 'b');
+  const auto emit = [&] {
+    bus.Emit(LOW, 'a', Token(nullptr, [&](void*) { bus.Emit(LOW, 'c', Token(), 'd'); }), 'b');
+  };
+  emit();
   EXPECT_EQ(Tick(), "ab");
   EXPECT_EQ(Tick(), "cd");
+  emit();
+  bus.ClearEventList(LOW);
+  EXPECT_EQ(Tick(), "cd");
+  EXPECT_EQ(Tick(), "");
 }
 
 TEST_F(QueuedEvents, ReportAnotherSignature) {
