@@ -1,6 +1,9 @@
 #include "NkLibs/Bridge/GameLog.h"
 
 #include <atomic>
+#include <utility>
+
+#include "foundation/SharedListenerList.h"
 
 namespace NkLibs {
 namespace {
@@ -12,11 +15,16 @@ void Forward(Operation operation, const Args&... args) {
   if (IGameLog* logger = s_Logger) (logger->*operation)(args...);
 }
 
+NkBase::SharedListenerList<void(std::string, std::int32_t)>& BattleUISubscribers() {
+  static auto& s_Subscribers = *new NkBase::SharedListenerList<void(std::string, std::int32_t)>();
+  return s_Subscribers;
+}
+
 }  // namespace
 
-NkBase::SharedListenerList<void(std::string, std::int32_t)>& GameLog::BattleUILogHandler() {
-  static auto& s_Handler = *new NkBase::SharedListenerList<void(std::string, std::int32_t)>();
-  return s_Handler;
+void GameLog::SubscribeBattleUI(BattleUILogHandler handler) { BattleUISubscribers().Add(std::move(handler)); }
+void GameLog::UnsubscribeBattleUI(const BattleUILogHandler& handler) {
+  BattleUISubscribers().Remove(handler);
 }
 
 void GameLog::Bind(IGameLog* logger) { s_Logger = logger; }
@@ -33,7 +41,7 @@ void GameLog::LogException(const std::exception& ex) { Forward(&IGameLog::LogExc
 void GameLog::EditorError(std::string_view msg) { Forward(&IGameLog::EditorError, msg); }
 
 void GameLog::BattleUI(std::string_view msg, std::int32_t isSp) {
-  BattleUILogHandler()(std::string(msg), isSp);
+  BattleUISubscribers()(std::string(msg), isSp);
 }
 
 std::string GameLog::GetDebugSetting() {

@@ -6,16 +6,21 @@
 #include <string_view>
 
 #include "NkLibs/Interface/IGameLog.h"
+#include "foundation/Delegate.h"
 #include "foundation/Format.h"
-#include "foundation/SharedListenerList.h"
 
 namespace NkLibs {
 
 /// The kit's log. It forwards to the bound sink and drops everything while there is none. Any thread may log.
 class GameLog final {
  public:
-  /// Subscribers of BattleUI, which take (msg, isSp). Any thread may add and remove them.
-  static NkBase::SharedListenerList<void(std::string, std::int32_t)>& BattleUILogHandler();
+  /// A subscriber of BattleUI, which takes (msg, isSp). To unsubscribe a lambda later, keep its delegate.
+  using BattleUILogHandler = NkBase::Action<std::string, std::int32_t>;
+
+  /// Any thread may subscribe and unsubscribe. A handler subscribed twice is called twice, and unsubscribing
+  /// removes its last subscription.
+  static void SubscribeBattleUI(BattleUILogHandler handler);
+  static void UnsubscribeBattleUI(const BattleUILogHandler& handler);
 
   /// The sink is not owned and must outlive its binding. Null unbinds.
   static void Bind(IGameLog* logger);
@@ -29,7 +34,7 @@ class GameLog final {
   static void LogException(const std::exception& ex);
   static void EditorError(std::string_view msg);
 
-  /// Goes to the subscribers of BattleUILogHandler, not to the sink.
+  /// Goes to the subscribers, not to the sink.
   static void BattleUI(std::string_view msg, std::int32_t isSp);
 
   /// Empty without a sink.

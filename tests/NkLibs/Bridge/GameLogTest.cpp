@@ -30,15 +30,17 @@ TEST(GameLog, ForwardsToTheBoundSinkOnly) {
 TEST(GameLog, SendsBattleLinesToSubscribersAndNotToTheSink) {
   const NkTest::RecordingGameLog log;
   std::vector<std::string> heard;
-  const NkBase::Delegate handler = [&](const std::string& msg, int isSp) {
+  const GameLog::BattleUILogHandler handler = [&](const std::string& msg, int isSp) {
     heard.push_back(msg + "/" + std::to_string(isSp));
   };
-  GameLog::BattleUILogHandler().Add(handler);
+  GameLog::SubscribeBattleUI(handler);
+  GameLog::SubscribeBattleUI(handler);
   GameLog::BattleUI("hit {0}", 3);
+  GameLog::UnsubscribeBattleUI(handler);
   GameLog::BattleUI<int>("hit {0}", 7);
-  GameLog::BattleUILogHandler().Remove(handler);
+  GameLog::UnsubscribeBattleUI(handler);
   GameLog::BattleUI("unheard", 0);
-  EXPECT_THAT(heard, ElementsAre("hit {0}/3", "hit 7/0"));
+  EXPECT_THAT(heard, ElementsAre("hit {0}/3", "hit {0}/3", "hit 7/0"));
   EXPECT_TRUE(log.lines.empty());
 }
 
