@@ -10,16 +10,13 @@ namespace GridPath {
 L1PathPlanner L1PathPlanner::CreatePlanner(const Matrix<int>& grid) {
   Geometry geometry = Geometry::CreateGeometry(grid);
   GridPath::Graph graph;
-  std::vector<Node> tree = BuildTree(geometry, graph);
+  auto root = BuildTree(geometry, graph);
   graph.Init();
-  return {std::move(geometry), std::move(graph), std::move(tree)};
+  return {std::move(geometry), std::move(graph), std::move(root)};
 }
 
-L1PathPlanner::L1PathPlanner(Geometry geometry, GridPath::Graph graph, std::vector<Node> tree)
-    : _geometry(std::move(geometry)),
-      _graph(std::move(graph)),
-      _tree(std::move(tree)),
-      _root(_tree.empty() ? nullptr : &_tree.back()) {}
+L1PathPlanner::L1PathPlanner(Geometry geometry, GridPath::Graph graph, std::unique_ptr<const Node> root)
+    : _geometry(std::move(geometry)), _graph(std::move(graph)), _root(std::move(root)) {}
 
 double L1PathPlanner::Search(Point start, Point target, std::vector<Point>& outPath) {
   if (!_geometry.StabBox(target.x, target.y, start.x, start.y)) {
@@ -30,8 +27,8 @@ double L1PathPlanner::Search(Point start, Point target, std::vector<Point>& outP
   if (start == target) return NO_PATH;
 
   _graph.SetSourceAndTarget(start.x, start.y, target.x, target.y);
-  ConnectNodes(_geometry, _graph, _root, true, target.x, target.y);
-  ConnectNodes(_geometry, _graph, _root, false, start.x, start.y);
+  ConnectNodes(_geometry, _graph, _root.get(), true, target.x, target.y);
+  ConnectNodes(_geometry, _graph, _root.get(), false, start.x, start.y);
   const double length = _graph.Search();
   if (length < NO_PATH) _graph.GetPath(outPath);
   return length;
@@ -64,7 +61,7 @@ void L1PathPlanner::ConnectNodes(const Geometry& geom, GridPath::Graph& graph, c
   const auto connect = [&](std::span<Vertex* const> nodes) {
     ConnectList(nodes, geom, graph, isTarget, x, y);
   };
-  for (; node; node = x < node->X ? node->Left : node->Right) {
+  for (; node; node = (x < node->X ? node->Left : node->Right).get()) {
     if (node->Leaf) return connect(node->Verts);
 
     // A bucket that starts in row y counts as the next one. Either choice gives a shortest path, but peers

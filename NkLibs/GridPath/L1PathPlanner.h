@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -42,8 +43,8 @@ class L1PathPlanner {
   /// std::invalid_argument for an empty grid.
   static L1PathPlanner CreatePlanner(const Matrix<int>& grid);
 
-  /// `tree` holds the nodes, the root last. They point at each other and into `graph`, so move both in.
-  L1PathPlanner(Geometry geometry, GridPath::Graph graph, std::vector<Node> tree);
+  /// The tree's nodes point into `graph`, so move it in. A null root stands for a grid without corners.
+  L1PathPlanner(Geometry geometry, GridPath::Graph graph, std::unique_ptr<const Node> root);
 
   GridPath::Graph& Graph() { return _graph; }
   const GridPath::Graph& Graph() const { return _graph; }
@@ -78,8 +79,7 @@ class L1PathPlanner {
  private:
   Geometry _geometry;
   GridPath::Graph _graph;
-  std::vector<Node> _tree;
-  const Node* _root;
+  std::unique_ptr<const Node> _root;
 };
 
 }  // namespace GridPath

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -7,16 +8,17 @@
 
 namespace GridPath {
 
-/// A node of the partition tree: it splits its corners at a column. It owns neither children nor vertices.
+/// A node of the partition tree: it splits its corners at a column. It owns its children, not its vertices.
 struct Node {
-  Node(int x, std::vector<Bucket> buckets, const Node* left, const Node* right)
-      : X(x), Buckets(std::move(buckets)), Left(left), Right(right) {}
+  Node(int x, std::vector<Bucket> buckets, std::unique_ptr<const Node> left,
+       std::unique_ptr<const Node> right)
+      : X(x), Buckets(std::move(buckets)), Left(std::move(left)), Right(std::move(right)) {}
 
   int X;
-  std::vector<Bucket> Buckets;  ///< By row.
-  const Node* Left;             ///< The corners before column X; null when there are none.
-  const Node* Right;            ///< The corners after it.
-  std::vector<Vertex*> Verts;   ///< Of a leaf only.
+  std::vector<Bucket> Buckets;        ///< By row.
+  std::unique_ptr<const Node> Left;   ///< The corners before column X; null when there are none.
+  std::unique_ptr<const Node> Right;  ///< The corners after it.
+  std::vector<Vertex*> Verts;         ///< Of a leaf only.
   bool Leaf = false;
 };
 

@@ -17,26 +17,23 @@ class TreeBuilder {
  public:
   TreeBuilder(const Geometry& geometry, Graph& graph) : m_Geometry(geometry), m_Graph(graph) {}
 
-  std::vector<Node> Build() && {
+  std::unique_ptr<const Node> Build() && {
     const auto& corners = m_Geometry.corners();
-    // Nodes point at each other and must not move. A split at least halves its corners, hence this bound.
-    m_Nodes.reserve(4 * corners.size() / L1PathPlanner::LEAF_CUTOFF + 1);
     m_Corners.reserve(corners.size());
-    MakeTree(corners);
-    return std::move(m_Nodes);
+    return MakeTree(corners);
   }
 
  private:
-  const Node* MakeTree(std::span<const Cell> corners) {
+  std::unique_ptr<const Node> MakeTree(std::span<const Cell> corners) {
     if (corners.empty()) return nullptr;
-    if (corners.size() < L1PathPlanner::LEAF_CUTOFF) return &m_Nodes.emplace_back(MakeLeaf(corners));
+    if (corners.size() < L1PathPlanner::LEAF_CUTOFF) return std::make_unique<const Node>(MakeLeaf(corners));
 
     const int x = ColumnOf(corners[corners.size() / 2]);
     const auto partition = L1PathPlanner::MakePartition(x, corners, m_Geometry);
-    const Node* left = MakeTree(partition.left);
-    const Node* right = MakeTree(partition.right);
+    auto left = MakeTree(partition.left);
+    auto right = MakeTree(partition.right);
     for (const Cell& corner : partition.on) AddCorner(corner);
-    return &m_Nodes.emplace_back(x, MakeBuckets(partition.vis, x), left, right);
+    return std::make_unique<const Node>(x, MakeBuckets(partition.vis, x), std::move(left), std::move(right));
   }
 
   Leaf MakeLeaf(std::span<const Cell> corners) {
@@ -101,13 +98,12 @@ class TreeBuilder {
 
   const Geometry& m_Geometry;
   Graph& m_Graph;
-  std::vector<Node> m_Nodes;
   boost::unordered_flat_map<Cell, Vertex*> m_Corners;
 };
 
 }  // namespace
 
-std::vector<Node> BuildTree(const Geometry& geometry, Graph& graph) {
+std::unique_ptr<const Node> BuildTree(const Geometry& geometry, Graph& graph) {
   return TreeBuilder(geometry, graph).Build();
 }
 

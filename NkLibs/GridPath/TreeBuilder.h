@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "NkLibs/GridPath/Geometry.h"
 #include "NkLibs/GridPath/Graph.h"
@@ -9,7 +9,7 @@
 namespace GridPath {
 
 /// Builds the partition tree over the geometry's corners, and adds its vertices and edges to `graph`. Returns
-/// the nodes, the root last; none when there are no corners.
-std::vector<Node> BuildTree(const Geometry& geometry, Graph& graph);
+/// the root, or null when there are no corners.
+std::unique_ptr<const Node> BuildTree(const Geometry& geometry, Graph& graph);
 
 }  // namespace GridPath
