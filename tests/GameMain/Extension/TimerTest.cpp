@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "GameMain/Scripts/Runtime/Extension/Timer/SerialIds.h"
 #include "GameMain/Scripts/Runtime/Extension/Timer/TimerComponent.h"
 #include "tests/support/GameTest.h"
 
@@ -178,6 +179,14 @@ TEST_F(TimerTest, ATokenFiresOnceAndOnlyWithCallbacks) {
   token.Cancel();
   EXPECT_THAT(runs, ElementsAre("twice30"));
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("boom")));
+}
+
+TEST(SerialIds, GoOnFromTheLargestIntToTheLeast) {
+  constexpr int MAX = std::numeric_limits<int>::max(), LEAST = std::numeric_limits<int>::min();
+  FrameworkExtensions::Timer::SerialIds ids(MAX - 1);
+  std::vector<int> handedOut(4);
+  for (int& id : handedOut) id = ids.Next();
+  EXPECT_THAT(handedOut, ElementsAre(MAX - 1, MAX, LEAST, LEAST + 1));
 }
 
 TEST(MultiMap, KeepsListsUnderSortedKeysAndDropsEmptyOnes) {

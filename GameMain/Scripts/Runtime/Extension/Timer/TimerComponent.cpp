@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "GameMain/Scripts/Runtime/Extension/Timer/SerialIds.h"
 #include "GameMain/Scripts/Runtime/Extension/Timer/TimerTimeUtility.h"
 #include "foundation/Format.h"
 #include "host/engine/EngineLog.h"
@@ -50,7 +51,7 @@ struct TimerComponent::Timer final : NkHost::IReference {
                                        Completion callback, int repeatCount = 0,
                                        UpdateCallback updateCallBack = {}) {
     auto timer = ReferencePool::Acquire<Timer>();
-    timer->ID = m_SerialId++;
+    timer->ID = m_SerialId.Next();
     timer->Type = timerType;
     timer->Callback = std::move(callback);
     timer->UpdateCallBack = std::move(updateCallBack);
@@ -72,7 +73,7 @@ struct TimerComponent::Timer final : NkHost::IReference {
 
   std::int64_t DueTime() const { return StartTime + Time; }
 
-  static inline int m_SerialId = 0;
+  static inline FrameworkExtensions::Timer::SerialIds m_SerialId;
 
   TimerType Type = TimerType::None;
   Completion Callback;
@@ -220,7 +221,8 @@ void TimerComponent::OnUpdate() {
 void TimerComponent::RunUpdateCallbacks() {
   if (m_UpdateTimer.empty()) return;
   const std::int64_t now = TimerTimeUtility::Now();
-  // Each entry is looked up afresh, as a callback may change the map. Newer timers wait for the next step.
+  // Each entry is looked up afresh, as a callback may change the map. Newer timers wait for the next step,
+  // unless the ids have wrapped since the oldest of these was made.
   const int lastId = m_UpdateTimer.rbegin()->first;
   for (auto next = m_UpdateTimer.begin(); next != m_UpdateTimer.end() && next->first <= lastId;) {
     const int id = next->first;
