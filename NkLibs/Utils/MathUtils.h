@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "NkLibs/Fix64/fixV3.h"
@@ -20,9 +21,10 @@ struct MathUtils {
   /// Floors to a multiple of EN2.
   static fix64 FloorToTwoDecimal(fix64 value);
 
-  /// Splits an integer of any size, such as a Boost.Multiprecision one, into a signed mantissa of up to four
+  /// Splits an integer of any size, built in or Boost.Multiprecision, into a signed mantissa of up to four
   /// digits and the number of factors of 10000 that were cut off.
   template <class BigInteger>
+    requires std::numeric_limits<BigInteger>::is_integer
   static std::pair<int, int> FastBigIntToTwoInt(BigInteger value) {
     int count = 0;
     for (; value / 10000 != 0; value /= 10000) ++count;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <limits>
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -17,7 +18,16 @@ TEST(MathUtils, PowWrapsAndTruncates) {
   for (const auto& [x, y, power] : cases) EXPECT_EQ(MathUtils::Pow(x, y), power) << x << '^' << y;
 }
 
-TEST(MathUtils, SplitsIntegersOfAnySize) {
+template <class T>
+concept Splittable = requires(T value) { MathUtils::FastBigIntToTwoInt(value); };
+
+TEST(MathUtils, SplitsIntegersOfAnySizeAndNothingElse) {
+  using boost::multiprecision::cpp_int, boost::multiprecision::cpp_rational;
+  static_assert(Splittable<int> && Splittable<std::uint64_t> && Splittable<cpp_int>);
+  static_assert(!Splittable<double> && !Splittable<fix64> && !Splittable<cpp_rational>);
+  EXPECT_EQ(MathUtils::FastBigIntToTwoInt(std::numeric_limits<std::int64_t>::min()), std::pair(-922, 4));
+  EXPECT_EQ(MathUtils::FastBigIntToTwoInt(std::numeric_limits<std::uint64_t>::max()), std::pair(1844, 4));
+
   const std::pair<const char*, std::pair<int, int>> cases[] = {
       {"0", {0, 0}},
       {"9999", {9999, 0}},
@@ -25,7 +35,7 @@ TEST(MathUtils, SplitsIntegersOfAnySize) {
       {"123456789", {1, 2}},
       {"-1239999999999999999999999999999999999999999", {-123, 10}}};
   for (const auto& [digits, parts] : cases) {
-    EXPECT_EQ(MathUtils::FastBigIntToTwoInt(boost::multiprecision::cpp_int(digits)), parts);
+    EXPECT_EQ(MathUtils::FastBigIntToTwoInt(cpp_int(digits)), parts);
   }
 }
 
