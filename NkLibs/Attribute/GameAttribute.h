@@ -21,7 +21,7 @@ class GameAttribute final : public IPoolable {
 
   /// Keeps the limits.
   void Init(fix64 initValue, bool cdr);
-  /// Equal limits mean none. Of crossed limits the lower one wins.
+  /// Equal limits mean none. The upper limit is applied first, so with min above max the value is always min.
   void SetLimit(fix64 min, fix64 max);
 
   /// Does nothing for a value that is up to date. Zero never counts as up to date.

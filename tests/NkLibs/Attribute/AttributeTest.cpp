@@ -116,6 +116,18 @@ TEST_F(Attributes, ACdrValueOnlyFollowsPositiveFactors) {
   EXPECT_EQ(cooldown->finalValue(), 1);
 }
 
+TEST_F(Attributes, ClampToTheUpperLimitFirst) {
+  const struct {
+    int value, min, max, clamped;
+  } cases[] = {
+      {300, 0, 250, 250}, {300, 0, 0, 300}, {-5, 0, 250, 0}, {300, 500, 100, 500}, {50, 500, 100, 500}};
+  for (const auto& [value, min, max, clamped] : cases) {
+    const auto attribute = Make(value);
+    attribute->SetLimit(min, max);
+    EXPECT_EQ(attribute->finalValue(), clamped) << value << " in " << min << ".." << max;
+  }
+}
+
 TEST_F(Attributes, ACloneKeepsTheLimitsAndThePoolDropsThem) {
   const auto attribute = Make(100);
   attribute->SetLimit(0, 50);
