@@ -27,9 +27,11 @@ std::int64_t LocalTicks() {
   return (floor<Ticks>(now) + seconds(local.tm_gmtoff) - sys_days(year(1) / January / 1)).count();
 }
 
-/// The reply's text; empty, and logged behind `failureText`, when there is none.
+/// The reply's text; empty, and logged behind `failureText`, when there is none or it is longer than a
+/// record may be.
 Task<std::string> Fetch(std::string address, const char* failureText) {
-  const Task<NkHost::HttpResponse> reply = Engine::Http().Send({.url = std::move(address)});
+  const Task<NkHost::HttpResponse> reply =
+      Engine::Http().Send({.url = std::move(address), .maxBodySize = JsonValue::MAX_RECORD_LENGTH});
   const NkHost::HttpResponse response = co_await reply;
   if (response.Succeeded() && !response.body.empty()) co_return NkHost::DecodeText(response.body);
   SdkLog::Error("{0}{1}", failureText, response.error);

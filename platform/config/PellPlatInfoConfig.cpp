@@ -11,7 +11,7 @@ namespace NkPlatform {
 using Rv3::SDK::JsonValue;
 
 void PellPlatInfoConfig::SetCollectRes(const std::string& json) {
-  const JsonValue record = JsonValue::ParseObject(json);
+  const JsonValue record = JsonValue::ParseRecord(json);
   SetReqGateUrl(record.Required("gate_list").Text());
   SetReqResUrl(record.Required("client_res_v1").Text());
 
@@ -26,12 +26,12 @@ void PellPlatInfoConfig::SetCollectRes(const std::string& resURL, bool isAudit) 
 }
 
 void PellPlatInfoConfig::SetGameRes(const std::string& json) {
-  const JsonValue record = JsonValue::ParseObject(json);
+  const JsonValue record = JsonValue::ParseRecord(json);
   if (record.Has("notice_addr")) SetNoticeUrl(record["notice_addr"].Text());
 }
 
 void PellPlatInfoConfig::SetGateInfo(const std::string& json) {
-  const std::vector<JsonValue> gates = JsonValue::ParseObject(json).Required("data").Elements();
+  const std::vector<JsonValue> gates = JsonValue::ParseRecord(json).Required("data").Elements();
   if (gates.empty()) throw std::out_of_range("The gate list is empty.");
   const std::string gate = gates[NkHost::Engine::RandomRange(0, static_cast<int>(gates.size()))].Text();
 
@@ -47,7 +47,7 @@ void PellPlatInfoConfig::SetGateInfo(const std::string& json) {
 
 void PellPlatInfoConfig::SetVersionInfo(const std::string& json) {
   PlatInfoConfig::SetVersionInfo(json);
-  const JsonValue data = JsonValue::ParseObject(json).Required("data");
+  const JsonValue data = JsonValue::ParseRecord(json).Required("data");
   SetStcVersion(data.Required("StcVersion").Text());
   SetResVersion(data.Required("ResVersion").Text());
   SetAuditResVersion(data.Required("AuditResVersion").Text());

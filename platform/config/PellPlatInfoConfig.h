@@ -7,7 +7,7 @@
 namespace NkPlatform {
 
 /// Reads the publisher's JSON records. A malformed or incomplete one throws, and what was read up to there
-/// keeps its new value.
+/// keeps its new value. So does one longer than JsonValue::MAX_RECORD_LENGTH, before anything is read.
 class PellPlatInfoConfig : public PlatInfoConfig {
  public:
   /// Reads the two request addresses, then the store-review flag.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -17,11 +18,89 @@ using NkBase::InvalidCastError;
 
 namespace {
 
-constexpr int MAX_DEPTH = 64;       // copying and writing a value recurse
-constexpr int MAX_VALUES = 10'000;  // parsing takes time in the square of an object's or an array's length
+using Node = nlohmann::ordered_json;
+
+constexpr std::size_t MAX_DEPTH = 64;  // copying and writing a value recurse
+constexpr int MAX_VALUES = 10'000;     // each is a node, and With and Without copy them all
 
 [[noreturn]] void ThrowNot(std::string_view kind) {
   throw InvalidCastError(Format("A JSON value is not {0}.", kind));
+}
+
+/// Builds a node from the parser's events. The library's own builder finds a name among an object's
+/// earlier ones by comparing it with each, which costs their common start every time; an object that is
+/// being read here keeps its names sorted beside it. Sorted, not hashed, so that no choice of names is slow.
+class Reader {
+ public:
+  /// The value that was read, complete only when the parse succeeded.
+  Node Take() { return std::move(m_Root); }
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Node::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Node::number_unsigned_t value) { return Add(value); }
+  bool number_float(Node::number_float_t value, const std::string&) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Node::binary_t&) { return false; }  // not in a JSON text
+  bool start_object(std::size_t) { return Open(Node::object()); }
+  bool start_array(std::size_t) { return Open(Node::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(std::string& name);
+  /// The library's errors quote the text, so they go no further.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  struct Container {
+    Node* node;
+    /// An object's names, each with the place of its member.
+    std::map<std::string, std::size_t, std::less<>> names;
+    /// The value of the name read last.
+    Node* member = nullptr;
+  };
+
+  void CheckDepth() const {
+    if (m_Open.size() > MAX_DEPTH) throw FormatError("The JSON text is nested too deeply.");
+  }
+
+  Node* Place(Node value);
+  bool Add(Node value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Node container) {
+    m_Open.push_back({Place(std::move(container))});
+    return true;
+  }
+  bool Close() {
+    m_Open.pop_back();
+    return true;
+  }
+
+  Node m_Root;
+  std::vector<Container> m_Open;  // each lies in the one before, which takes no more values until it closes
+  int m_Values = 0;
+};
+
+Node* Reader::Place(Node value) {
+  CheckDepth();
+  if (++m_Values > MAX_VALUES) throw FormatError("The JSON text has too many values.");
+  if (m_Open.empty()) return &(m_Root = std::move(value));
+
+  Container& open = m_Open.back();
+  if (open.node->is_object()) return &(*open.member = std::move(value));
+  open.node->push_back(std::move(value));
+  return &open.node->back();
+}
+
+bool Reader::key(std::string& name) {
+  CheckDepth();
+  Container& open = m_Open.back();
+  Node::object_t& members = open.node->get_ref<Node::object_t&>();
+  const auto [found, isNew] = open.names.try_emplace(name, members.size());
+  if (isNew) members.emplace_back(std::move(name), nullptr);
+  open.member = &members.begin()[static_cast<std::ptrdiff_t>(found->second)].second;
+  return true;
 }
 
 }  // namespace
@@ -50,17 +129,18 @@ JsonValue JsonValue::Object(const std::vector<Member>& members) {
 }
 
 JsonValue JsonValue::ParseObject(std::string_view text) {
-  using Event = Node::parse_event_t;
-  const auto limit = [values = 0](int depth, Event event, Node&) mutable {
-    if (depth > MAX_DEPTH) throw FormatError("The JSON text is nested too deeply.");
-    if (event == Event::value || event == Event::object_start || event == Event::array_start) ++values;
-    if (values > MAX_VALUES) throw FormatError("The JSON text has too many values.");
-    return true;
-  };
-  // The library's own errors quote the input.
-  Node parsed = Node::parse(text, limit, /*allow_exceptions=*/false);
-  if (!parsed.is_object()) throw FormatError("The text is not a JSON object.");
+  Reader reader;
+  const bool read = Node::sax_parse(text, &reader);
+  Node parsed = reader.Take();
+  if (!read || !parsed.is_object()) throw FormatError("The text is not a JSON object.");
   return Own(std::move(parsed));
+}
+
+JsonValue JsonValue::ParseRecord(std::string_view text) {
+  if (text.size() > MAX_RECORD_LENGTH) {
+    throw FormatError(Format("The JSON text is longer than {0} bytes.", MAX_RECORD_LENGTH));
+  }
+  return ParseObject(text);
 }
 
 bool JsonValue::IsNull() const { return Get().is_null(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,8 +38,15 @@ class JsonValue {
   static JsonValue Object(const std::vector<Member>& members);
 
   /// Throws FormatError for anything but one JSON object in UTF-8 that is nested at most 64 levels deep and
-  /// has at most 10,000 values in all.
+  /// has at most 10,000 values in all. Of members with the same name, the last one's value stays, in the
+  /// first one's place. Takes time in proportion to the text's length, whatever the names.
   static JsonValue ParseObject(std::string_view text);
+  /// The same for a record from outside: a reply of the publisher's services or a message of its SDK. One
+  /// longer than MAX_RECORD_LENGTH is a FormatError too.
+  static JsonValue ParseRecord(std::string_view text);
+
+  /// Such a record carries a few addresses and versions, a user, or a list of gates or achievements.
+  static constexpr std::size_t MAX_RECORD_LENGTH = 64 << 10;
 
   bool IsNull() const;
   bool IsInteger() const;

@@ -28,7 +28,7 @@ void TrackAccountAnswer(std::string_view message, const JsonValue& user) {
 }
 
 void RaiseUser(const Action<PellUserInfoPtr>& event, std::string_view message, const std::string& payload) {
-  const JsonValue user = JsonValue::ParseObject(payload);
+  const JsonValue user = JsonValue::ParseRecord(payload);
   TrackAccountAnswer(message, user);
   Raise(event, std::make_shared<PellUserInfo>(user));
 }
@@ -36,7 +36,7 @@ void RaiseUser(const Action<PellUserInfoPtr>& event, std::string_view message, c
 /// Null for an empty payload, and for an unreadable one, whose error becomes the result's message.
 JsonValue ReadResultPayload(const std::string& payload, PlayGamesResult& result) {
   try {
-    return payload.empty() ? JsonValue() : JsonValue::ParseObject(payload);
+    return payload.empty() ? JsonValue() : JsonValue::ParseRecord(payload);
   } catch (const NkBase::FormatError& error) {
     result = {.success = false, .message = error.what()};
     SdkLog::Error("[SDK] PellSDKListener Google Play Games 回调解析失败 {0}, error = {1}", payload, error);
@@ -147,12 +147,12 @@ bool PellSDKListener::OnPlayGamesMessage(std::string_view name, const std::strin
 
 void PellSDKListener::OnInit(const std::string& payload) const {
   SdkLog::Debug("[SDK] PellSDKListener 初始化回调{0}", payload);
-  const JsonValue device = payload.empty() ? JsonValue() : JsonValue::ParseObject(payload);
+  const JsonValue device = payload.empty() ? JsonValue() : JsonValue::ParseRecord(payload);
   Raise(onInit, device["MAC"].AsString(), device["UUID"].AsString());
 }
 
 void PellSDKListener::OnLogin(const std::string& payload) const {
-  const JsonValue user = JsonValue::ParseObject(payload);
+  const JsonValue user = JsonValue::ParseRecord(payload);
   SdkLog::Debug("[SDK] PellSDKListener 登录回调{0}", user.Without(TOKEN_MEMBER));
   TrackAccountAnswer("OnLogin", user);
   if (PlatformLoginManager::Instance().IsOversea()) {
@@ -163,7 +163,7 @@ void PellSDKListener::OnLogin(const std::string& payload) const {
 }
 
 void PellSDKListener::OnAntiAddictionOut(const std::string& payload) const {
-  const JsonValue token = JsonValue::ParseObject(payload)[TOKEN_MEMBER];
+  const JsonValue token = JsonValue::ParseRecord(payload)[TOKEN_MEMBER];
   Raise(onAntiAddictionOut, token.IsNull() ? std::nullopt : std::optional(token.AsString()));
 }
 

@@ -40,6 +40,13 @@ LocalServices::LocalServices(const NkBase::Action<httplib::Server&>& addRoutes)
         if (addRoutes) addRoutes(server);
       }) {}
 
+std::string LocalServices::LongNamedObject() {
+  const std::string start(3'000, 'k');
+  std::string text = "{";
+  for (int i = 0; i < 9'000; ++i) text += NkBase::Format("{0}\"{1}{2}\":0", i ? "," : "", start, i);
+  return text + "}";
+}
+
 void LocalServices::AttachToApp() {
   NkLibs::NkConst::SDK_TRACKER = Url() + "/";
   const std::string& salt = Rv3::SDK::PublisherSettings::Get().signingSalt;
@@ -105,6 +112,10 @@ void LocalServices::Serve(Service service, Handler handler, const Request& reque
     case Fault::EmptyReply: break;
     case Fault::Garbage:
       response.set_content("<html>\xff Sign in to this network.</html>", "text/html");
+      break;
+    case Fault::Oversized:
+      (this->*handler)(request, response);
+      response.body = R"({"padding":)" + LongNamedObject() + "," + response.body.substr(1);
       break;
   }
 }

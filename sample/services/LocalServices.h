@@ -31,7 +31,8 @@ struct VersionRecord {
 class LocalServices {
  public:
   enum class Service { Version, GateList, Tracker };
-  enum class Fault { None, ServerError, EmptyReply, Garbage };
+  /// Oversized is the service's usual reply with LongNamedObject() ahead of its members.
+  enum class Fault { None, ServerError, EmptyReply, Garbage, Oversized };
 
   static constexpr const char* VERSION_PATH = "/zone/client_res_v1";
   static constexpr const char* GATE_LIST_PATH = "/zone/gate_list";
@@ -39,6 +40,10 @@ class LocalServices {
 
   /// `addRoutes` may put more services on the same port.
   explicit LocalServices(const NkBase::Action<httplib::Server&>& addRoutes = {});
+
+  /// A well-formed JSON object of 27 MB: 9,000 members whose names share their first 3,000 characters. A
+  /// reader that compares a name with every earlier one takes seconds over it.
+  static std::string LongNamedObject();
 
   /// "http://127.0.0.1:PORT"
   const std::string& Url() const { return m_Server.Url(); }

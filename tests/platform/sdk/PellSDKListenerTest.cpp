@@ -46,14 +46,15 @@ TEST_F(SdkMessages, AnUnreadablePayloadIsLoggedAndRaisesNothing) {
       {"OnLogin", ""},
       {"OnLogin", "{\"ACCOUNT\":\"\xff\"}"},
       {"OnLogin", R"({"AGE":1e30})"},
-      {"OnLogin", R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})"},
+      {"OnLogin", R"({"a":)" + std::string(1'000, '[') + std::string(1'000, ']') + R"(,"b":1})"},
       {"OnLogin", R"({"a":[)" + manyValues + "]}"},
+      {"OnLogin", NkSample::LocalServices::LongNamedObject()},
       {"OnPlayGamesIncrementAchievement", R"({"steps":"many"})"},
       {"OnNothingKnown", ""}};
   for (const auto& [message, payload] : cases) {
     ClearLog();
     Deliver(message, payload);
-    EXPECT_THAT(LoggedErrors(), SizeIs(1)) << message << ' ' << payload.substr(0, 40);
+    EXPECT_THAT(LoggedErrors(), ElementsAre(SizeIs(Lt(200)))) << message << ' ' << payload.substr(0, 40);
   }
 }
 

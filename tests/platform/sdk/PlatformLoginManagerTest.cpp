@@ -188,11 +188,11 @@ TEST_P(SdkChannel, KeepsTokensAndSecretsToItself) {
 
 TEST_F(SdkBridge, TheVersionRequestAlwaysAnswers) {
   Launch("taptap");
-  for (const Fault fault : {Fault::ServerError, Fault::EmptyReply, Fault::Garbage}) {
+  for (const Fault fault : {Fault::ServerError, Fault::EmptyReply, Fault::Garbage, Fault::Oversized}) {
     services.SetFault(Service::Version, fault);
     ClearLog();
     EXPECT_EQ(RequestVersion(), VersionResult::FAILED);
-    EXPECT_THAT(LoggedErrors(), SizeIs(1));
+    EXPECT_THAT(LoggedErrors(), ElementsAre(SizeIs(Lt(200))));
   }
   services.SetFault(Service::Version, Fault::None);
   for (const char* released : {"1.0.1", "0.9.0"}) {
@@ -205,7 +205,7 @@ TEST_F(SdkBridge, TheVersionRequestAlwaysAnswers) {
 
 TEST_F(SdkBridge, AFailedGateRequestIsOnlyLogged) {
   Bridge& bridge = Launch("taptap");
-  for (const Fault fault : {Fault::ServerError, Fault::Garbage}) {
+  for (const Fault fault : {Fault::ServerError, Fault::Garbage, Fault::Oversized}) {
     services.SetFault(Service::GateList, fault);
     ClearLog();
     bridge.ReqGateInfo([](const auto&) { ADD_FAILURE(); });
