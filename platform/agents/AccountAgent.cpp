@@ -181,9 +181,10 @@ void AccountAgent::TrackSeCustomEvent(const std::string& customEventName, const 
                customEventName);
 }
 
-void AccountAgent::TrackCustomEvent(const std::string& eventType, const EventParams& eventParamsDic) {
+void AccountAgent::TrackCustomEvent(const std::string& eventType,
+                                    const std::optional<EventParams>& eventParamsDic) {
   SdkLog::Info("[SDK]：投放自定义事件统计！ eventType： = {0}; eventParamsDic = {1}", eventType,
-               eventParamsDic.Empty() ? "" : "EventParams");
+               eventParamsDic ? "EventParams" : "");
 }
 
 void AccountAgent::CloseApplication() {

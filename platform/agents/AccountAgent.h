@@ -114,7 +114,9 @@ class AccountAgent {
   virtual void TrackLogin(const std::string& name);
   virtual void TrackSeCustomEvent(const std::string& customEventName,
                                   const EventAttributes& customAttributes);
-  virtual void TrackCustomEvent(const std::string& eventType, const EventParams& eventParamsDic);
+  /// The line names the map's type, or nothing when there is no map, as from the bridge.
+  virtual void TrackCustomEvent(const std::string& eventType,
+                                const std::optional<EventParams>& eventParamsDic);
 
   // The app and the device.
   virtual void CloseApplication();

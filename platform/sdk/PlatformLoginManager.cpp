@@ -191,7 +191,7 @@ void PlatformLoginManager::Login(NkBase::Action<> loginDone) {
 
 void PlatformLoginManager::TrackCustomEvent(const std::string& customEventName,
                                             const Agent::EventAttributes& customAttributes) {
-  Forward(&Agent::TrackCustomEvent, customEventName, Agent::EventParams());
+  Forward(&Agent::TrackCustomEvent, customEventName, std::nullopt);
   Forward(&Agent::TrackSeCustomEvent, customEventName, customAttributes);
 }
 

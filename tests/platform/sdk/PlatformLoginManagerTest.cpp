@@ -283,6 +283,21 @@ TEST_F(SdkBridge, AServerChangeWaitsThroughFailures) {
   EXPECT_TRUE(bridge.IsAudit());
 }
 
+TEST_F(SdkBridge, ACustomEventNamesTheTypeOfItsMapUnlessItHasNone) {
+  Bridge& bridge = Launch("taptap");
+  AccountAgent& agent = *bridge.AccountAgent();
+  const std::string event = "[SDK]：投放自定义事件统计！ eventType： = e; eventParamsDic = ";
+  const std::pair<NkBase::Action<>, std::vector<std::string>> cases[] = {
+      {[&] { agent.TrackCustomEvent("e", AccountAgent::EventParams()); }, {event + "EventParams"}},
+      {[&] { bridge.TrackCustomEvent("e", {}); },
+       {event, "[SDK]：投放自定义事件统计！ customEventName： = e; customAttributes = EventAttributes"}}};
+  for (const auto& [operation, lines] : cases) {
+    ClearLog();
+    operation();
+    EXPECT_THAT(Logged(), ElementsAreArray(lines));
+  }
+}
+
 TEST_F(SdkBridge, CallsTheSdkByItsOwnNames) {
   Bridge& bridge = Launch("pellOversea");
   AccountAgent& agent = *bridge.AccountAgent();
