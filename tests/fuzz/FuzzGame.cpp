@@ -10,12 +10,12 @@ namespace NkTest {
 
 using NkHost::LogChannel;
 
-FuzzGame::FuzzGame()
+FuzzGame::FuzzGame(std::string trackerUrl)
     : m_Engine({.platform = NkHost::RuntimePlatform::Android,
                 .resourcesPath = NK_SOURCE_FOLDER "/sample/resources",
                 .persistentDataPath = m_Folder / "data",
                 .temporaryCachePath = m_Folder / "cache"}) {
-  NkLibs::NkConst::SDK_TRACKER.clear();  // nothing is posted
+  NkLibs::NkConst::SDK_TRACKER = std::move(trackerUrl);
   NkHost::EngineLog::SetOutput(
       [](LogChannel channel, std::string_view text) { Require(channel != LogChannel::Exception, text); });
   NkSample::SampleScene::Build({});

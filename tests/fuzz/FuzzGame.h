@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/engine/Engine.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -9,7 +11,8 @@ namespace NkTest {
 /// and dropped, except that an exception which reaches the engine's log is a find.
 class FuzzGame {
  public:
-  FuzzGame();
+  /// The tracker sends to that address; by default it sends nothing.
+  explicit FuzzGame(std::string trackerUrl = {});
 
   void Step();
 
