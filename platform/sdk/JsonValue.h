@@ -39,7 +39,8 @@ class JsonValue {
 
   /// Throws FormatError for anything but one JSON object in UTF-8 that is nested at most 64 levels deep and
   /// has at most 10,000 values in all. Of members with the same name, the last one's value stays, in the
-  /// first one's place. Takes time in proportion to the text's length, whatever the names.
+  /// first one's place. Whatever the names, the time grows at most as the text's length times the logarithm
+  /// of an object's size.
   static JsonValue ParseObject(std::string_view text);
   /// The same for a record from outside: a reply of the publisher's services or a message of its SDK. One
   /// longer than MAX_RECORD_LENGTH is a FormatError too.
