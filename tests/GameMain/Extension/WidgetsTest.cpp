@@ -91,6 +91,17 @@ TEST_F(UIButtonSuperTest, IgnoresTheRightButtonAndASecondFinger) {
   Step(10);
   EXPECT_FALSE(button->IsDraging());
   EXPECT_EQ(Heard(), "");
+
+  // The second finger still counts for nothing once the first has lifted.
+  for (const bool canDoubleClick : {false, true}) {
+    button->m_CanDoubleClick = canDoubleClick;
+    Down(FINGER);
+    Down(SECOND_FINGER);
+    Up(FINGER);
+    Up(SECOND_FINGER);
+    StepFor(1s);
+    EXPECT_EQ(Heard(), "click");
+  }
 }
 
 TEST_F(UIButtonSuperTest, ForgetsAFingerThatLeftWhileItWasDisabled) {

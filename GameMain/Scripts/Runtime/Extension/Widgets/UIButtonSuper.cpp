@@ -99,7 +99,7 @@ void UIButtonSuper::OnPointerExit(const Pointer& pointer) {
 void UIButtonSuper::OnPointerDown(const Pointer& pointer) {
   CanvasButton::OnPointerDown(pointer);
   if (!CanTrack(pointer)) return;
-  fingerId = pointer.pointerId;
+  fingerId = clickFingerId = pointer.pointerId;
   isDown = true;
   isDownExit = false;
   isPress = false;  // still set when a long press was released outside, where no click follows
@@ -116,8 +116,10 @@ void UIButtonSuper::OnPointerUp(const Pointer& pointer) {
   PlayButtonSound(ButtonSoundType::Up);
 }
 
+// The click follows the release, by when no pointer is tracked any more.
 void UIButtonSuper::OnPointerClick(const Pointer& pointer) {
-  if (!CanTrack(pointer)) return;
+  if (pointer.pointerId != clickFingerId) return;
+  clickFingerId = NO_FINGER;
   // A long press uses up the click that ends it.
   if (!std::exchange(isPress, false)) ++clickTimes;
   PlayButtonSound(ButtonSoundType::Click);

@@ -14,8 +14,8 @@ using ButtonDragCallback = NkBase::Action<NkHost::PointerEventData>;
 using ButtonEndDragCallback = NkBase::Action<NkHost::PointerEventData>;
 
 /// A button with double click, long press, drag callbacks and sounds. It follows one finger or the left mouse
-/// button at a time, and ignores other pointers meanwhile. Clicks are raised from its update, never from the
-/// notification. Times are in seconds, scaled.
+/// button at a time, and ignores a pointer pressed meanwhile, click and all. Clicks are raised from its
+/// update, never from the notification. Times are in seconds, scaled.
 class UIButtonSuper final : public NkHost::CanvasButton, public NkHost::IDragHandler {
  public:
   static constexpr std::int32_t NO_FINGER = std::numeric_limits<std::int32_t>::min();
@@ -75,6 +75,7 @@ class UIButtonSuper final : public NkHost::CanvasButton, public NkHost::IDragHan
   bool isDownExit = false;
   float downTime = 0;
   std::int32_t fingerId = NO_FINGER;
+  std::int32_t clickFingerId = NO_FINGER;  // the one tracked at its press, whose click alone counts
   float clickIntervalTime = 0;
   int clickTimes = 0;  // those that have yet to be raised
 };
