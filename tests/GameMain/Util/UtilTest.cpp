@@ -171,5 +171,33 @@ TEST(DeepCloneUtils, AnObjectIsNeverCutDownToItsBase) {
   EXPECT_EQ(DeepCloneUtils::DeepCopy(sword), nullptr);
 }
 
+struct Kit {
+  std::pair<int, std::shared_ptr<Item>> pair = {1, nullptr};
+  std::optional<std::shared_ptr<Item>> optional;
+  std::shared_ptr<Item> array[2];
+  std::vector<std::shared_ptr<Item>> vector = {nullptr};
+  int count = 0;
+};
+BOOST_DESCRIBE_STRUCT(Kit, (), (pair, optional, array, vector, count))
+
+TEST(DeepCloneUtils, AFieldThatCannotBeCopiedWholeKeepsItsDefault) {
+  const auto sword = std::make_shared<Sword>();
+  const auto unlisted = std::make_shared<Unlisted>();
+  Kit kit;
+  kit.pair = {2, unlisted};
+  kit.optional = unlisted;
+  kit.array[0] = sword;
+  kit.array[1] = unlisted;
+  kit.vector = {sword, unlisted};
+  kit.count = 3;
+
+  const Kit copy = DeepCloneUtils::DeepCopyByReflect(kit);
+  EXPECT_EQ(copy.pair, (std::pair<int, std::shared_ptr<Item>>(1, nullptr)));
+  EXPECT_EQ(copy.optional, std::nullopt);
+  EXPECT_THAT(copy.array, ElementsAre(nullptr, nullptr));
+  EXPECT_THAT(copy.vector, ElementsAre(nullptr));
+  EXPECT_EQ(copy.count, 3);
+}
+
 }  // namespace
 }  // namespace NkTest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <typeindex>
@@ -36,8 +37,9 @@ class DeepCloneUtils {
   /// Copies field by field; what cannot be looked into is assigned. A cycle is an InvalidOperationError.
   ///
   /// A pointer's object is made anew as its own class, which the pointer's class must name unless it is that
-  /// class: `using Subclasses = std::tuple<Circle, Square>;`. A field whose object cannot be made keeps its
-  /// default. At the top that is a NotSupportedError.
+  /// class: `using Subclasses = std::tuple<Circle, Square>;`. A field that holds an object which cannot be
+  /// made keeps its default whole, as a new object of its class has it. At the top that is a
+  /// NotSupportedError.
   template <class T>
   static T DeepCopyByReflect(const T& obj) {
     T copy{};
@@ -111,7 +113,7 @@ class DeepCloneUtils {
   template <class From, class T>
   static void Copy(const From& from, T& to, Path& path) {
     if constexpr (Shapes::Record<T>) {
-      Shapes::ForEachField<T>([&](auto field) { CopyField(from.*field.pointer, to.*field.pointer, path); });
+      Shapes::ForEachField<T>([&](auto field) { CopyField(from, to, field.pointer, path); });
     } else if constexpr (Shapes::Pointer<T>) {
       CopyPointer(from, to, path);
     } else if constexpr (Shapes::Optional<T>) {
@@ -130,14 +132,19 @@ class DeepCloneUtils {
     }
   }
 
+  /// A field that cannot be copied whole is given what a new T holds there, so that no part of the copy is
+  /// left in it.
   template <class T>
-  static void CopyField(const T& from, T& to, Path& path) {
+  static void CopyField(const T& from, T& to, auto member, Path& path) {
     const std::size_t depth = path.size();
     try {
-      Copy(from, to, path);
+      Copy(from.*member, to.*member, path);
     } catch (const NkBase::NotSupportedError&) {
       path.resize(depth);
-      if constexpr (Shapes::Container<T>) to.clear();
+      if constexpr (std::default_initializable<T>) {
+        T fresh{};
+        std::ranges::swap(to.*member, fresh.*member);
+      }
     }
   }
 
