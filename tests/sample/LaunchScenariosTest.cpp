@@ -1,4 +1,5 @@
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureStartGame.h"
+#include "NkLibs/Debug/DebugConst.h"
 #include "NkLibs/NkConst.h"
 #include "host/engine/Files.h"
 #include "host/framework/BaseComponent.h"
@@ -57,6 +58,12 @@ void ForceUpdate(LaunchTest& test) {
 void Link(std::vector<CodeType> types) {
   SettingsUtils::HotUpdateGlobalSettings().SetEnable(false);
   ModuleLoader::Register({"GameLogic", std::move(types)});
+}
+
+/// Makes the loading of the metadata RaisingMeta.dll raise, as it reports its outcome.
+void RaiseOnMetadata(LogChannel, std::string_view line) {
+  if (line.starts_with("LoadMetadataForAOTAssembly:RaisingMeta.dll."))
+    throw std::runtime_error("no metadata");
 }
 
 void Enter(const ObjectArray&) {}
@@ -304,17 +311,27 @@ std::vector<Scenario> GameLogic() {
       after(
           "GoesOnWithoutWhatItCanDoWithout",
           [](LaunchTest& test) {
-            SettingsUtils::SetAOTMetaAssemblies({"Meta.dll", "Lost.dll"});
-            SettingsUtils::SetHotUpdateAssemblies({"Counter.dll", "GameLogic.dll", "Lost.dll"});
+            // The last of each list raises as it is loaded.
+            NkLibs::DebugConst::Log::EnableByLoader = true;
+            EngineLog::AddListener(&RaiseOnMetadata);
+            SettingsUtils::SetAOTMetaAssemblies({"Meta.dll", "Lost.dll", "RaisingMeta.dll"});
+            SettingsUtils::SetHotUpdateAssemblies(
+                {"Counter.dll", "GameLogic.dll", "Lost.dll", "Raising.dll"});
             const std::string code = "Assets/GameMain/AssetsHotfix/Assembly/";
             test.Publish(
                 "2", {{code + "Meta.dll.bytes", NkBase::ToBytes("metadata")},
+                      {code + "RaisingMeta.dll.bytes", NkBase::ToBytes("more metadata")},
                       {code + "Counter.dll.bytes", ModuleImage("Counter")},
                       {LaunchTest::LOGIC_ASSET, ModuleImage("Patched")},
+                      {code + "Raising.dll.bytes", ModuleImage("Raising")},
                       {SettingsUtils::FrameworkGlobalSettings().VersionFilePath(), NkBase::ToBytes("{")}});
           },
           PLAY, "",
           [](LaunchTest& test) {
+            EngineLog::RemoveListener(&RaiseOnMetadata);
+            // Each is logged as fatal, and then passed on to the engine.
+            EXPECT_THAT(test.LoggedErrors(), Contains(HasSubstr("no metadata")).Times(2));
+            EXPECT_THAT(test.LoggedErrors(), Contains(HasSubstr("not a std::exception")).Times(2));
             EXPECT_THAT(test.Logged(), Contains("patched: 1 object with Counter GameLogic"));
             EXPECT_EQ(ModuleLoader::LoadMetadata(NkBase::AsBytes("metadata"), MetadataMode::SuperSet),
                       MetadataResult::AlreadyLoaded);

@@ -37,6 +37,19 @@ std::string AssetPath(const std::string& dllName) {
 
 std::string DllName(const std::any& userData) { return std::any_cast<std::string>(userData); }
 
+/// Runs a load and then `complete`. Whatever the load raises is logged as fatal and passed on, once the step
+/// has counted the load as done, so that it cannot be left waiting for it.
+void LoadThenComplete(const auto& load, const auto& complete) {
+  try {
+    load();
+  } catch (...) {
+    Log::Fatal(NkBase::Describe(std::current_exception()));
+    complete();
+    throw;
+  }
+  complete();
+}
+
 }  // namespace
 
 bool ProcedureLoadAssembly::NeedLoadDll() const {
@@ -83,18 +96,15 @@ void ProcedureLoadAssembly::LoadAssetSuccess(const std::string& assetName, const
   Log::Debug(
       "LoadAssetSuccess, assetName: [ {0} ], duration: [ {1} ], userData: [ {2} ],m_LoadAssetCount={3}",
       assetName, duration, DllName(userData), m_LoadAssetCount);
-  try {
-    if (const auto text = asset.As<TextAsset>()) {
-      AddAssembly(ModuleLoader::Load(text->Bytes()), DllName(userData));
-    } else {
-      Log::Warning("Load text asset [ {0} ] failed.", assetName);
-    }
-  } catch (const std::exception& error) {
-    Log::Fatal(NkBase::Describe(error));
-    CheckAssembliesComplete();
-    throw;
-  }
-  CheckAssembliesComplete();
+  LoadThenComplete(
+      [&] {
+        if (const auto text = asset.As<TextAsset>()) {
+          AddAssembly(ModuleLoader::Load(text->Bytes()), DllName(userData));
+        } else {
+          Log::Warning("Load text asset [ {0} ] failed.", assetName);
+        }
+      },
+      [this] { CheckAssembliesComplete(); });
 }
 
 void ProcedureLoadAssembly::LoadAssetFailure(const std::string& assetName, LoadResourceStatus status,
@@ -140,16 +150,19 @@ void ProcedureLoadAssembly::LoadMetadataAssetSuccess(const std::string& assetNam
     Log::Debug("LoadMetadataAssetSuccess, assetName: [ {0} ], duration: [ {1} ], userData: [ {2} ]",
                assetName, duration, DllName(userData));
   }
-  if (const auto text = asset.As<TextAsset>()) {
-    constexpr MetadataMode MODE = MetadataMode::SuperSet;
-    const MetadataResult result = ModuleLoader::LoadMetadata(text->Bytes(), MODE);
-    if (LogsDetails()) {
-      Log::Warning("LoadMetadataForAOTAssembly:{0}. mode:{1} ret:{2}", DllName(userData), MODE, result);
-    }
-  } else {
-    Log::Error("LoadMetadataAssetSuccess:Load text asset [ {0} ] failed.", assetName);
-  }
-  CheckMetadataComplete();
+  LoadThenComplete(
+      [&] {
+        if (const auto text = asset.As<TextAsset>()) {
+          constexpr MetadataMode MODE = MetadataMode::SuperSet;
+          const MetadataResult result = ModuleLoader::LoadMetadata(text->Bytes(), MODE);
+          if (LogsDetails()) {
+            Log::Warning("LoadMetadataForAOTAssembly:{0}. mode:{1} ret:{2}", DllName(userData), MODE, result);
+          }
+        } else {
+          Log::Error("LoadMetadataAssetSuccess:Load text asset [ {0} ] failed.", assetName);
+        }
+      },
+      [this] { CheckMetadataComplete(); });
 }
 
 void ProcedureLoadAssembly::LoadMetadataAssetFailure(const std::string& assetName, LoadResourceStatus status,
