@@ -14,11 +14,6 @@ namespace {
 
 const HelperRegistry::Entry<DefaultLocalizationHelper, XmlLocalizationHelper> s_Entry;
 
-std::string RequireAttribute(const pugi::xml_node& element, const char* name) {
-  if (const pugi::xml_attribute attribute = element.attribute(name)) return attribute.value();
-  throw NkBase::FormatError(NkBase::Format("A {0} has no {1}.", element.name(), name));
-}
-
 }  // namespace
 
 bool XmlLocalizationHelper::ParseData(LocalizationManager& localizationManager,
@@ -35,8 +30,10 @@ bool XmlLocalizationHelper::ParseData(LocalizationManager& localizationManager,
     for (const pugi::xml_node& dictionary : root.children("Dictionary")) {
       if (dictionary.attribute("Language").value() != language) continue;
       for (const pugi::xml_node& entry : dictionary.children("String")) {
-        const std::string key = RequireAttribute(entry, "Key");
-        if (!AddEntry(localizationManager, key, RequireAttribute(entry, "Value"))) return false;
+        if (!AddEntry(localizationManager, entry.attribute("Key").value(),
+                      entry.attribute("Value").value())) {
+          return false;
+        }
       }
     }
     return true;
