@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <concepts>
+#include <memory>
 #include <typeindex>
 
 #include "foundation/Task.h"
@@ -15,6 +17,23 @@ class ProcedureBase {
   ProcedureBase(const ProcedureBase&) = delete;
   ProcedureBase& operator=(const ProcedureBase&) = delete;
   virtual ~ProcedureBase() = default;
+
+  /// A T that knows its own class, as MakeProcedures makes each procedure.
+  template <std::derived_from<ProcedureBase> T>
+  static std::unique_ptr<T> Make() {
+    auto procedure = std::make_unique<T>();
+    static_cast<ProcedureBase&>(*procedure).m_PointeeAsMade = &Pointee<T>;
+    return procedure;
+  }
+
+  /// Whether the user data of a request is a pointer to this procedure, const or not: as a ProcedureBase, as
+  /// the class that Make made it as, or as one of `Classes`. A procedure tags its requests with `this` to
+  /// know their answers.
+  template <std::derived_from<ProcedureBase>... Classes>
+  bool IsPointedToBy(const std::any& userData) const {
+    return ((Pointee<Classes>(userData) == this) || ... ||
+            (Pointee<ProcedureBase>(userData) == this || m_PointeeAsMade(userData) == this));
+  }
 
  protected:
   ProcedureBase() = default;
@@ -47,7 +66,16 @@ class ProcedureBase {
 
   void RequestChange(std::type_index type);
 
+  /// The procedure that user data holding a T* or a const T* points to, or null.
+  template <class T>
+  static const ProcedureBase* Pointee(const std::any& userData) {
+    if (const auto* held = std::any_cast<T*>(&userData)) return *held;
+    if (const auto* held = std::any_cast<const T*>(&userData)) return *held;
+    return nullptr;
+  }
+
   ProcedureComponent* m_Owner = nullptr;
+  const ProcedureBase* (*m_PointeeAsMade)(const std::any&) = &Pointee<ProcedureBase>;
 };
 
 }  // namespace NkHost

@@ -16,7 +16,7 @@ using ProcedureList = std::vector<std::unique_ptr<ProcedureBase>>;
 template <std::derived_from<ProcedureBase>... Procedures>
 ProcedureList MakeProcedures() {
   ProcedureList procedures;
-  (procedures.push_back(std::make_unique<Procedures>()), ...);
+  (procedures.push_back(ProcedureBase::Make<Procedures>()), ...);
   return procedures;
 }
 

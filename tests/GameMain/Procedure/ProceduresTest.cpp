@@ -150,9 +150,10 @@ TEST_F(Procedures, PreloadCountsItsOwnLoadsUpToTheFirstThatIsMissing) {
   StartGame(MakeProcedures<PreloadOfThree>());
   ProcedureBase* preload = GameModule::Procedure()->CurrentProcedure();
   EventComponent& events = *GameModule::Event();
-  events.Fire(this, LoadConfigSuccessEventArgs::Create("a", preload));
+  events.Fire(this, LoadConfigSuccessEventArgs::Create("a", dynamic_cast<PreloadOfThree*>(preload)));
   events.Fire(this, LoadDataTableSuccessEventArgs::Create("b", {}));
-  events.Fire(this, LoadDataTableFailureEventArgs::Create("b", preload, "gone"));
+  events.Fire(this, LoadDataTableFailureEventArgs::Create("b", dynamic_cast<const ProcedurePreload*>(preload),
+                                                          "gone"));
   events.Fire(this, LoadDictionarySuccessEventArgs::Create("c", preload));
   Step(2);
 

@@ -148,5 +148,33 @@ TEST_F(Procedures, AreLeftOnceWhenLeavingShutsTheFrameworkDown) {
   EXPECT_THAT(TakeTrace(), ElementsAre("destroy A", "destroy B", "leave A"));
 }
 
+struct Base : ProcedureBase {};
+struct Made final : Base {};
+
+TEST(ProcedureBase, KnowsAPointerToItselfByAnyOfItsClasses) {
+  const ProcedureList made = MakeProcedures<Made, Made>();
+  const ProcedureBase& procedure = *made[0];
+  auto* self = static_cast<Made*>(made[0].get());
+  const struct {
+    std::any userData;
+    bool itself, asBase;
+  } cases[] = {
+      {self, true, true},
+      {static_cast<const Made*>(self), true, true},
+      {static_cast<ProcedureBase*>(self), true, true},
+      {static_cast<Base*>(self), false, true},
+      {static_cast<const Base*>(self), false, true},
+      {made[1].get(), false, false},
+      {static_cast<Made*>(nullptr), false, false},
+      {static_cast<void*>(self), false, false},
+      {7, false, false},
+      {{}, false, false},
+  };
+  for (const auto& [userData, itself, asBase] : cases) {
+    EXPECT_EQ(procedure.IsPointedToBy(userData), itself);
+    EXPECT_EQ(procedure.IsPointedToBy<Base>(userData), asBase);
+  }
+}
+
 }  // namespace
 }  // namespace NkTest

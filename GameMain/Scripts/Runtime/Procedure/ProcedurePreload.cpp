@@ -1,7 +1,6 @@
 #include "GameMain/Scripts/Runtime/Procedure/ProcedurePreload.h"
 
 #include <algorithm>
-#include <any>
 
 #include "GameMain/Scripts/Runtime/Procedure/LaunchScreen.h"
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureLoadAssembly.h"
@@ -22,23 +21,18 @@ const char* Kind(const LoadDataTableFailureEventArgs&) { return "data table"; }
 const char* Kind(const LoadDictionarySuccessEventArgs&) { return "dictionary"; }
 const char* Kind(const LoadDictionaryFailureEventArgs&) { return "dictionary"; }
 
-bool Holds(const std::any& userData, const ProcedureBase* procedure) {
-  const auto* held = std::any_cast<ProcedureBase*>(&userData);
-  return held && *held == procedure;
-}
-
 }  // namespace
 
 template <class Event>
 void ProcedurePreload::OnLoadSuccess(const Event& event) {
-  if (!Holds(event.UserData(), this)) return;
+  if (!IsPointedToBy<ProcedurePreload>(event.UserData())) return;
   m_LoadedFlag[event.AssetName()] = true;
   Log::Info("Load {0} '{1}' OK.", Kind(event), event.AssetName());
 }
 
 template <class Event>
 void ProcedurePreload::OnLoadFailure(const Event& event) {
-  if (!Holds(event.UserData(), this)) return;
+  if (!IsPointedToBy<ProcedurePreload>(event.UserData())) return;
   Log::Error("Can not load {0} '{1}' from '{1}' with error message '{2}'.", Kind(event), event.AssetName(),
              event.ErrorMessage());
 }

@@ -7,8 +7,9 @@
 
 namespace NkGame {
 
-/// The offline road's gate: waits for the configs, data tables and dictionaries whose loads carry this
-/// procedure, as a ProcedureBase*, for their user data. The launcher itself asks for none.
+/// The offline road's gate: waits for the configs, data tables and dictionaries whose loads carry a pointer
+/// to this procedure for their user data, typed as its own class, as ProcedurePreload or as ProcedureBase.
+/// The launcher itself asks for none.
 class ProcedurePreload : public NkHost::ProcedureBase {
  protected:
   void OnEnter() override;
