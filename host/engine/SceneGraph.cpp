@@ -6,14 +6,6 @@
 // The components are walked by index throughout, because a callback may add more.
 namespace NkHost {
 
-Handle<SceneObject> SceneGraph::Find(std::string_view name) const {
-  for (const auto& [id, object] : m_Objects) {
-    if (object->Name() != name) continue;
-    if (auto* found = dynamic_cast<SceneObject*>(object.get())) return found;
-  }
-  return nullptr;
-}
-
 std::vector<Handle<SceneObject>> SceneGraph::Roots() const {
   std::vector<Handle<SceneObject>> roots;
   for (const Handle<Component>& component : m_Components) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,8 +16,15 @@ namespace NkHost {
 /// Owns every engine object and runs the components' callbacks.
 class SceneGraph {
  public:
-  /// The oldest scene object of that name, if any.
-  Handle<SceneObject> Find(std::string_view name) const;
+  /// The oldest object of that name and class, if any: by default a scene object.
+  template <std::derived_from<Object> T = SceneObject>
+  Handle<T> Find(std::string_view name) const {
+    for (const auto& [id, object] : m_Objects) {
+      if (object->Name() != name) continue;
+      if (auto* found = dynamic_cast<T*>(object.get())) return found;
+    }
+    return nullptr;
+  }
 
   /// The scene objects that have no parent, oldest first.
   std::vector<Handle<SceneObject>> Roots() const;

@@ -166,8 +166,12 @@ TEST_F(EngineTest, BuiltInResourcesAreFoundWithoutTheirExtension) {
               NkBase::AsBytes(R"({"name": "Root", "children": [{"name": "Leaf", "spriteRenderer": true}]})"));
   ReplaceFile(resources / "a/Broken.png", NkBase::AsBytes("\x89PNG\r\n\x1a\n cut short"));
 
-  const Handle<SceneObject> root = Engine::Resources().Load<SceneTemplate>("a/Tree")->Instantiate();
+  const Handle<SceneTemplate> tree = Engine::Resources().Load<SceneTemplate>("a/Tree");
+  const Handle<SceneObject> root = tree->Instantiate();
   EXPECT_TRUE(root->GetTransform()->Find("Leaf")->Owner()->GetComponent<SpriteRenderer>());
+  EXPECT_EQ(Engine::Scene().Find<SceneTemplate>("Tree"), tree);
+  EXPECT_EQ(Engine::Scene().Find("Root"), root);
+  EXPECT_FALSE(Engine::Scene().Find("Tree"));
   EXPECT_FALSE(Engine::Resources().Load<Sprite>("b/Missing"));
   EXPECT_THROW(Engine::Resources().Load<Sprite>("a/Broken"), NkBase::FormatError);
   EXPECT_THROW(Engine::Resources().Load<SceneTemplate>("a/Broken"), NkBase::FormatError);
