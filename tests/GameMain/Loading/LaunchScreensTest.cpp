@@ -115,6 +115,7 @@ TEST_F(LaunchScreens, ACallbackThatAsksAgainLeavesThePopUpUp) {
 }
 
 TEST_F(LaunchScreens, TipsFallBackToTheFirstLanguage) {
+  EXPECT_FALSE(Engine::Scene().Find<NkGame::Data::LaunchTipsSettings>("LaunchTips"));
   const auto asset = Engine::Resources().Load<NkGame::Data::LaunchTipsSettings>("Launch/LaunchTips");
   EXPECT_EQ(asset->GetCurLanguageTips(asset->tips[3].language), asset->tips[3].content);
   EXPECT_EQ(asset->GetCurLanguageTips("Turkish"), asset->tips[0].content);
@@ -141,6 +142,7 @@ TEST_F(LaunchScreens, BrokenResourcesAreClearErrors) {
   EXPECT_THAT(init, failsWith("'Launch/Launch' is not a UI package"));
   ReplaceFile(resources / "Launch/LaunchTips.json", NkBase::AsBytes(R"({"tips": []})"));
   EXPECT_THAT(init, failsWith("has no entries"));
+  EXPECT_FALSE(Engine::Scene().Find<NkGame::Data::LaunchTipsSettings>("LaunchTips"));
   std::filesystem::remove(resources / "Launch/LaunchTips.json");
   EXPECT_THAT(init, failsWith("'Launch/LaunchTips' is missing"));
 }

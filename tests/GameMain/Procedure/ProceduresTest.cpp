@@ -7,6 +7,7 @@
 #include "GameMain/Scripts/Runtime/Version/LaunchVersionHelper.h"
 #include "NkLibs/NkConst.h"
 #include "host/engine/Files.h"
+#include "host/engine/SceneTemplate.h"
 #include "host/framework/DataLoadEvents.h"
 #include "host/framework/EventComponent.h"
 #include "host/framework/SettingComponent.h"
@@ -84,6 +85,7 @@ TEST_F(Procedures, SplashFadesAndZoomsForTwoAndAHalfSeconds) {
   const Handle<Transform> splash = Stage::Camera()->GetTransform()->Find("Splash");
   const auto logo = splash->Find("SplashLogo")->Owner()->GetComponent<SpriteRenderer>();
   const Handle<Sprite> sprite = logo->sprite;
+  EXPECT_FALSE(Engine::Scene().Find<SceneTemplate>("Splash"));
 
   const struct {
     Duration step;
@@ -122,6 +124,7 @@ TEST_F(Procedures, ABrokenSplashIsSkippedWithAWarning) {
     EXPECT_THAT(Logged(LogChannel::Warning), Contains(StartsWith(warning)));
     EXPECT_FALSE(GameModule::Procedure()->IsIn<ProcedureSplash>());
     EXPECT_FALSE(Engine::Scene().Find("S"));
+    EXPECT_FALSE(Engine::Scene().Find<SceneTemplate>("Splash"));
   }
 }
 

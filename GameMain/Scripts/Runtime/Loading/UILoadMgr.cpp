@@ -31,6 +31,19 @@ void RegisterFonts() {
   for (const char* font : {"Harmony-Normal", "Harmony-Bold"}) LoadFont(font, font);
 }
 
+/// The tips of that language, which outlive the asset: it is destroyed as soon as they are taken from it.
+std::shared_ptr<const Data::LabelContent> LoadTips(const std::string& path, std::string_view language) {
+  const auto asset = LoadRequired<Data::LaunchTipsSettings>(path);
+  try {
+    auto tips = asset->GetCurLanguageTips(language);
+    Object::Destroy(asset);
+    return tips;
+  } catch (...) {
+    Object::Destroy(asset);
+    throw;
+  }
+}
+
 }  // namespace
 
 void UILoadMgr::InitUI() {
@@ -38,7 +51,7 @@ void UILoadMgr::InitUI() {
   GameUI::Launch::LaunchBinder::BindAll();
   const UISettings& settings = GameModule::UI()->Settings();
   const std::string language = NkBase::EnumName(GameModule::Localization()->Language());
-  _tipsSettings = LoadRequired<Data::LaunchTipsSettings>(settings.launchTips)->GetCurLanguageTips(language);
+  _tipsSettings = LoadTips(settings.launchTips, language);
   for (const std::string& package : settings.launchPackages) UIPackage::Add(package);
 }
 

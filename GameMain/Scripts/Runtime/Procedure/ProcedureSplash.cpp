@@ -42,14 +42,15 @@ void ProcedureSplash::ShowSplash() {
   const SystemLanguage language = GameModule::Localization()->Language();
   SplashSpritePath = NkPlatform::SettingsUtils::ConvertSystemLanToRegionCode(language) + "/Splash";
 
-  const auto prefab = Engine::Resources().Load<SceneTemplate>(SplashPrefabPath);
-  if (!prefab) return GiveUp(Format("Splash prefab not found at Resources/{0}.", SplashPrefabPath));
+  _splashPrefab = Engine::Resources().Load<SceneTemplate>(SplashPrefabPath);
+  if (!_splashPrefab) return GiveUp(Format("Splash prefab not found at Resources/{0}.", SplashPrefabPath));
   _splashSprite = Engine::Resources().Load<Sprite>(SplashSpritePath);
   if (!_splashSprite) return GiveUp(Format("Splash sprite not found at Resources/{0}.", SplashSpritePath));
   const Handle<SceneObject> camera = Stage::Camera();
   if (!camera) return GiveUp("StageCamera.main is null.");
 
-  _splashInstance = prefab->Instantiate();
+  _splashInstance = _splashPrefab->Instantiate();
+  Object::Destroy(std::exchange(_splashPrefab, nullptr));
   Transform& transform = *_splashInstance->GetTransform();
   const Handle<Transform> logo = transform.Find("SplashLogo");
   if (!logo) return GiveUp("SplashLogo child not found on splash prefab.");
@@ -75,6 +76,7 @@ float ProcedureSplash::CalculateSplashAlpha() const {
 }
 
 void ProcedureSplash::HideSplash() {
+  Object::Destroy(std::exchange(_splashPrefab, nullptr));
   Object::Destroy(std::exchange(_splashInstance, nullptr));
   Object::Destroy(std::exchange(_splashSprite, nullptr));
   _logoRenderer = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/engine/SceneTemplate.h"
 #include "host/engine/SpriteRenderer.h"
 #include "host/framework/ProcedureBase.h"
 
@@ -34,6 +35,8 @@ class ProcedureSplash final : public NkHost::ProcedureBase {
   std::string SplashSpritePath;
   float _elapsedTime = 0;
   bool _exited = false;
+  /// Held only while the splash is being made, since its instance does not depend on it.
+  NkHost::Handle<NkHost::SceneTemplate> _splashPrefab;
   NkHost::Handle<NkHost::SceneObject> _splashInstance;
   NkHost::Handle<NkHost::Sprite> _splashSprite;
   NkHost::Handle<NkHost::SpriteRenderer> _logoRenderer;
