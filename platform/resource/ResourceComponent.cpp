@@ -136,10 +136,10 @@ void ResourceComponent::LoadAssetAsync(const std::string& assetName, std::type_i
   LoadAssetAsync(assetName, assetType, 0, std::move(loadAssetCallbacks), std::move(userData));
 }
 
-void ResourceComponent::LoadAssetAsync(const std::string& assetName, std::type_index, int,
+void ResourceComponent::LoadAssetAsync(const std::string& assetName, std::type_index assetType, int,
                                        NkHost::LoadAssetCallbacks loadAssetCallbacks, std::any userData) {
   if (assetName.empty()) return Log::Error("Asset name is invalid.");
-  Manager().LoadAssetAsync(assetName, std::move(loadAssetCallbacks), std::move(userData));
+  Manager().LoadAssetAsync(assetName, assetType, std::move(loadAssetCallbacks), std::move(userData));
 }
 
 NkBase::Task<> ResourceComponent::LoadRawFileAsync(std::string assetName,

@@ -104,8 +104,9 @@ class ResourceComponent final : public NkHost::FrameworkComponent {
     return LoadAssetAsync<T>(assetName);
   }
 
-  /// An asset's file decides its type, so the success callback checks what it gets. An empty name is logged,
-  /// and neither callback is ever called.
+  /// An asset that is not of `assetType`, its own class or Object for any, is given back and goes to the
+  /// failure callback, as the task form refuses it. An empty name is logged, and neither callback is ever
+  /// called.
   void LoadAssetAsync(const std::string& assetName, std::type_index assetType,
                       NkHost::LoadAssetCallbacks loadAssetCallbacks, std::any userData = {});
   /// The priority is ignored.

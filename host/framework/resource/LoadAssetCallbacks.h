@@ -13,7 +13,7 @@ enum class LoadResourceStatus {
   Success,
   NotExist,    ///< the package does not know the name
   NotReady,    ///< there is no package, or it has no manifest yet
-  AssetError,  ///< the asset could not be fetched, read or decoded
+  AssetError,  ///< the asset could not be fetched, read or decoded, or is not of the type asked for
 };
 BOOST_DESCRIBE_ENUM(LoadResourceStatus, Success, NotExist, NotReady, AssetError)
 

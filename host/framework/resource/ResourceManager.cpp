@@ -83,8 +83,9 @@ std::shared_ptr<PackageOperation> ResourceManager::InitPackage(
                               .webDecryption = std::move(webDecryption)});
 }
 
-void ResourceManager::LoadAssetAsync(std::string name, LoadAssetCallbacks callbacks, std::any userData) {
-  LoadAndCallBack(std::move(name), std::move(callbacks), std::move(userData)).Forget();
+void ResourceManager::LoadAssetAsync(std::string name, std::type_index type, LoadAssetCallbacks callbacks,
+                                     std::any userData) {
+  LoadAndCallBack(std::move(name), type, std::move(callbacks), std::move(userData)).Forget();
 }
 
 Task<Handle<SceneObject>> ResourceManager::InstantiateAsync(std::string name, Placement placement) {
@@ -158,11 +159,13 @@ Task<Handle<Object>> ResourceManager::LoadAsset(std::string name) {
   co_return Hold(address, std::move(file), "AssetAsync");
 }
 
-Task<> ResourceManager::LoadAndCallBack(std::string name, LoadAssetCallbacks callbacks, std::any userData) {
+Task<> ResourceManager::LoadAndCallBack(std::string name, std::type_index type, LoadAssetCallbacks callbacks,
+                                        std::any userData) {
   const float start = Engine::Clock().RealTime();
   Handle<Object> asset;
   try {
     asset = co_await LoadAsset(name);
+    AsLoadOf(name, [&] { Require(asset, type); });
   } catch (const LoadError& error) {
     if (!callbacks.failure) throw;
     callbacks.failure(name, error.status, error.what(), userData);
@@ -213,6 +216,11 @@ Handle<SceneObject> ResourceManager::Instantiate(const Handle<Object>& asset, co
   transform->SetParent(placement.parent ? placement.parent : m_Settings.instanceRoot,
                        placement.worldPositionStays);
   return instance;
+}
+
+void ResourceManager::Require(const Handle<Object>& asset, std::type_index type) {
+  const Object& object = *asset;
+  if (type != typeid(Object) && type != typeid(object)) Refuse(asset, type);
 }
 
 void ResourceManager::Refuse(const Handle<Object>& asset, std::type_index wanted) {

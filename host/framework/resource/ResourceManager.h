@@ -65,7 +65,10 @@ class ResourceManager final : public FrameworkComponent {
                                                 std::shared_ptr<const IBundleDecryption> decryption,
                                                 std::shared_ptr<const IWebBundleDecryption> webDecryption);
 
-  void LoadAssetAsync(std::string name, LoadAssetCallbacks callbacks, std::any userData);
+  /// An asset that is not of `type`, its own class or Object for any, is given back and goes to the failure
+  /// callback, as the task form refuses it.
+  void LoadAssetAsync(std::string name, std::type_index type, LoadAssetCallbacks callbacks,
+                      std::any userData);
   template <std::derived_from<Object> T>
   NkBase::Task<Handle<T>> LoadAssetAsync(std::string name) {
     const Handle<Object> asset = co_await LoadAsset(name);
@@ -107,7 +110,8 @@ class ResourceManager final : public FrameworkComponent {
 
   NkBase::Task<NkBase::Bytes> Enqueue(Address address, bool takesLoadedAsset);
   NkBase::Task<Handle<Object>> LoadAsset(std::string name);
-  NkBase::Task<> LoadAndCallBack(std::string name, LoadAssetCallbacks callbacks, std::any userData);
+  NkBase::Task<> LoadAndCallBack(std::string name, std::type_index type, LoadAssetCallbacks callbacks,
+                                 std::any userData);
 
   Address AddressOf(const std::string& name) const { return {m_Settings.packageName, name}; }
   bool IsLoaded(const Address& address) const;
@@ -122,6 +126,7 @@ class ResourceManager final : public FrameworkComponent {
     if (!asset.As<T>()) Refuse(asset, typeid(T));
     return asset.As<T>();
   }
+  void Require(const Handle<Object>& asset, std::type_index type);
   [[noreturn]] void Refuse(const Handle<Object>& asset, std::type_index wanted);
 
   Configuration m_Settings;

@@ -82,6 +82,16 @@ TEST_F(ResourceLoading, SharesAnAssetUntilItsLastLoadIsGivenBack) {
   EXPECT_EQ(Await(resource->LoadAssetAsync<TextAsset>(HELLO))->Text(), "hello");
 }
 
+TEST_F(ResourceLoading, BothFormsRefuseAnAssetOfAnotherTypeAndGiveItBack) {
+  const Handle<SceneTemplate> hero = Await(resource->LoadAssetAsync<SceneTemplate>(HERO));
+  Load(HERO);
+  EXPECT_THROW(Await(resource->LoadAssetAsync<TextAsset>(HERO)), FrameworkError);
+  EXPECT_THAT(answers, ElementsAre("Assets/Units/Hero.prefab AssetError"));
+
+  resource->UnloadAsset(hero);
+  EXPECT_FALSE(hero) << "a refused load still holds it";
+}
+
 TEST_F(ResourceLoading, ReadsRawFiles) {
   EXPECT_EQ(resource->LoadRawFileSync(BROKEN), ToBytes("no picture"));
   NkBase::Bytes received;

@@ -198,7 +198,8 @@ Task<Handle<Object>> AwaitableExtensions::LoadAsset(NkPlatform::ResourceComponen
   };
   const auto failure = [source](const std::string&, LoadResourceStatus, const std::string& message,
                                 const std::any&) { source.SetError(FrameworkError(message)); };
-  resourceComponent.LoadAssetAsync(assetName, type, {success, failure});
+  // Of any type: the success callback refuses one that is not of this type, with its own message.
+  resourceComponent.LoadAssetAsync(assetName, typeid(Object), {success, failure});
   // The component calls neither callback for an empty name.
   if (assetName.empty()) source.SetError(FrameworkError("Asset name is invalid."));
   return source.GetTask();

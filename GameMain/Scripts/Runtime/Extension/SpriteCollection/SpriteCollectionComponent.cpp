@@ -52,7 +52,8 @@ void SpriteCollectionComponent::SetSprite(const Target& target) {
   if (!NeedsLoad(target)) return;
   const std::string path = target->CollectionPath();
   try {
-    m_ResourceComponent->LoadAssetAsync(path, typeid(SpriteCollection), m_LoadAssetCallbacks);
+    // Of any type: OnLoaded refuses one that is no collection, with an invalid cast.
+    m_ResourceComponent->LoadAssetAsync(path, typeid(Object), m_LoadAssetCallbacks);
   } catch (...) {
     DropWaiting(path);
     throw;

@@ -187,7 +187,8 @@ void TextureSetComponent::OnWebGetTextureFailure(const WebRequestFailureEventArg
 void TextureSetComponent::SetTextureByResources(const Target& target) {
   if (AnswerAtOnce(target)) return;
   try {
-    m_ResourceComponent->LoadAssetAsync(target->Texture2dFilePath(), typeid(Texture2D), m_LoadAssetCallbacks,
+    // Of any type: OnLoadAssetSuccess refuses one that is no texture with its own line.
+    m_ResourceComponent->LoadAssetAsync(target->Texture2dFilePath(), typeid(Object), m_LoadAssetCallbacks,
                                         target);
   } catch (...) {
     ReferencePool::Release(target);
