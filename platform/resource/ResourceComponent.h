@@ -139,11 +139,8 @@ class ResourceComponent final : public NkHost::FrameworkComponent {
   /// Gives one load back. The asset is destroyed with the last.
   void UnloadAsset(const NkHost::Handle<NkHost::Object>& asset);
   void UnloadAsset(const std::string& assetPath);
-  /// For an asset that travelled as user data, in a Handle<Object>.
-  void UnloadAsset(const std::same_as<std::any> auto& asset) {
-    const auto* object = std::any_cast<NkHost::Handle<NkHost::Object>>(&asset);
-    UnloadAsset(object ? *object : NkHost::Handle<NkHost::Object>());
-  }
+  /// For an asset that travelled as user data, in a Handle of any asset type.
+  void UnloadAsset(const std::same_as<std::any> auto& asset) { UnloadAsset(NkHost::Object::HeldBy(asset)); }
 
   // Bookkeeping that drives nothing: an asset goes as soon as its last load is given back.
   void ForceUnloadUnusedAssets(bool performGCCollect);

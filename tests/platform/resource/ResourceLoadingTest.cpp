@@ -65,20 +65,24 @@ TEST_F(ResourceLoading, AnswersInALaterFrameAndInRequestOrder) {
 TEST_F(ResourceLoading, SharesAnAssetUntilItsLastLoadIsGivenBack) {
   const auto first = resource->LoadAssetAsync<TextAsset>(HELLO);
   const auto second = resource->LoadAssetTaskAsync<TextAsset>(HELLO);
+  const auto third = resource->LoadAssetAsync<TextAsset>(HELLO);
   const Handle<TextAsset> asset = Await(resource->LoadAssetAsync<TextAsset>(HELLO));
   EXPECT_EQ(asset->Text(), "hello");
-  EXPECT_TRUE(first.Result() == asset && second.Result() == asset);
+  EXPECT_TRUE(first.Result() == asset && second.Result() == asset && third.Result() == asset);
   EXPECT_THROW(Await(resource->LoadAssetAsync<SceneTemplate>(HELLO)), FrameworkError);
 
   resource->UnloadAsset(asset);
   resource->UnloadAsset(std::any(Handle<Object>(asset)));
+  resource->UnloadAsset(std::any(asset));
   EXPECT_TRUE(asset);
   resource->UnloadAsset(HELLO);
   EXPECT_FALSE(asset);
 
   resource->UnloadAsset(asset);
+  resource->UnloadAsset(std::any(42));
   resource->UnloadAsset("");
-  EXPECT_THAT(LoggedErrors(), ElementsAre("Asset is invalid.", "Asset path is invalid."));
+  EXPECT_THAT(LoggedErrors(),
+              ElementsAre("Asset is invalid.", "Asset is invalid.", "Asset path is invalid."));
   EXPECT_EQ(Await(resource->LoadAssetAsync<TextAsset>(HELLO))->Text(), "hello");
 }
 
