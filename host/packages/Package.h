@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,10 @@ class Package final : public std::enable_shared_from_this<Package> {
   /// An asset's file. Code is checked once more, as the very bytes that are handed out; other assets rely on
   /// their bundle's check and on its checksum when it is opened. Throws PackageError, also when the asset has
   /// yet to be downloaded.
+  ///
+  /// A bundle that fails a read is out of use while a check passes over it whole in the background: no read
+  /// takes anything from it, or fetches it, until the check has found it sound or removed it as damaged.
+  /// Read throws meanwhile, and ReadAsync waits.
   NkBase::Bytes Read(const std::string& location);
   /// The same within the FrameBudget, fetching what is missing or turns out to be damaged.
   NkBase::Task<NkBase::Bytes> ReadAsync(std::string location);
@@ -89,7 +95,14 @@ class Package final : public std::enable_shared_from_this<Package> {
   NkBase::Task<NkBase::Bytes> ReadOnce(std::string location, BundleInfo bundle);
   Bundle::Request FetchIntoMemory(BundleInfo bundle) const;
   NkBase::Bytes ReadProjectFile(const std::string& location) const;
-  bool ForgetIfDamaged(const BundleInfo& bundle);
+  /// Takes a bundle that a read found wrong out of use and checks it, unless a check runs already. True when
+  /// it is damaged; false when it is back in use, or was not in use.
+  NkBase::Task<bool> ForgetIfDamaged(BundleInfo bundle);
+  /// Puts a sound bundle back in use.
+  NkBase::Task<bool> Check(BundleInfo bundle, std::filesystem::path path);
+  bool IsBeingChecked(const std::string& fileName) const;
+  /// Those of the bundles that the location needs.
+  std::vector<NkBase::Task<bool>> ChecksOf(const std::string& location) const;
 
   void RequireInitialized() const;
   bool IsIn(PackagePlayMode mode) const { return m_Store && m_Store->Options().playMode == mode; }
@@ -100,6 +113,7 @@ class Package final : public std::enable_shared_from_this<Package> {
   std::shared_ptr<const Release> m_Release;
   PackageStore::Paths m_Present;
   OpenBundles m_Open;
+  std::map<std::string, NkBase::Task<bool>> m_Checks;  // by file name
   std::uint64_t m_TurnsAsked = 0, m_TurnsEnded = 0;
 };
 

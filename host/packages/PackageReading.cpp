@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <exception>
 #include <utility>
 
+#include "host/engine/EngineLog.h"
 #include "host/engine/Files.h"
+#include "host/packages/Background.h"
 #include "host/packages/BundleCheck.h"
 #include "host/packages/ImportAsset.h"
 #include "host/packages/Package.h"
@@ -18,6 +21,8 @@ using NkBase::Task;
 constexpr int PARALLEL_COUNT = 4;
 constexpr int RETRIES = 3;
 
+constexpr const char* BEING_CHECKED = "It is being checked, as a read found it wrong.";
+
 Bytes Extract(Bundle& opened, const BundleInfo& bundle, const std::string& location) {
   Bytes content = opened.Read(location);
   // The file passed when it was located, but may have been changed since.
@@ -28,10 +33,15 @@ Bytes Extract(Bundle& opened, const BundleInfo& bundle, const std::string& locat
   return content;
 }
 
-/// For a handler. Passes its error on as one that names the file.
-[[noreturn]] void Blame(const BundleInfo& bundle, const std::exception& error) {
-  if (dynamic_cast<const PackageError*>(&error)) throw;
-  throw PackageError(bundle.FileName(), error.what());
+/// Passes a read's error on as one that names the file.
+[[noreturn]] void Blame(const BundleInfo& bundle, const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const PackageError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw PackageError(bundle.FileName(), error.what());
+  }
 }
 
 }  // namespace
@@ -67,9 +77,9 @@ Bytes Package::Read(const std::string& location) {
     if (!opened) opened = OpenBundles::Load(bundle, PathOf(bundle), m_Store->Options().decryption.get());
     m_Open.Remember(bundle, opened);
     return Extract(*opened, bundle, location);
-  } catch (const std::exception& error) {
-    ForgetIfDamaged(bundle);
-    Blame(bundle, error);
+  } catch (const std::exception&) {
+    ForgetIfDamaged(bundle).Forget();  // the check goes on in the background
+    Blame(bundle, std::current_exception());
   }
 }
 
@@ -78,15 +88,18 @@ Task<Bytes> Package::ReadAsync(std::string location) {
   for (bool repaired = false;; repaired = true) {
     const BundleInfo bundle = BundleOf(location);
     if (IsIn(PackagePlayMode::Simulated)) co_return ReadProjectFile(location);
+    std::exception_ptr failure;
     try {
       co_return co_await ReadOnce(location, bundle);
-    } catch (const std::exception& error) {
-      if (!ForgetIfDamaged(bundle) || repaired || !IsRemote()) Blame(bundle, error);
+    } catch (const std::exception&) {
+      failure = std::current_exception();
     }
+    if (!co_await ForgetIfDamaged(bundle) || repaired || !IsRemote()) Blame(bundle, failure);
   }
 }
 
 Task<Bytes> Package::ReadOnce(std::string location, BundleInfo bundle) {
+  for (const Task<bool>& check : ChecksOf(location)) co_await check;  // before anything is fetched for them
   if (IsIn(PackagePlayMode::Hosted) && NeedsDownload(location)) {
     const auto downloader = CreateDownloader({location}, PARALLEL_COUNT, RETRIES);
     downloader->Begin();
@@ -95,13 +108,15 @@ Task<Bytes> Package::ReadOnce(std::string location, BundleInfo bundle) {
   }
 
   std::shared_ptr<Bundle> opened = m_Open.Find(bundle);
-  if (!opened) {
+  if (!opened && !IsBeingChecked(bundle.FileName())) {
     const Bundle::Request request =
         IsIn(PackagePlayMode::Web)
             ? FetchIntoMemory(bundle)
             : OpenBundles::LoadAsync(bundle, PathOf(bundle), m_Store->Options().decryption);
     opened = co_await request;
   }
+  // A read that failed meanwhile has taken the bundle out of use, so this one waits for the check too.
+  if (IsBeingChecked(bundle.FileName())) co_return co_await ReadOnce(std::move(location), std::move(bundle));
   m_Open.Remember(bundle, opened);
   co_return Extract(*opened, bundle, location);
 }
@@ -127,17 +142,55 @@ BundleInfo Package::BundleOf(const std::string& location) const {
 }
 
 const std::filesystem::path& Package::PathOf(const BundleInfo& bundle) const {
+  if (IsBeingChecked(bundle.FileName())) throw PackageError(bundle.FileName(), BEING_CHECKED);
   const auto present = m_Present.find(bundle.FileName());
   if (present == m_Present.end()) throw PackageError(bundle.FileName(), "It is not on the device.");
   return present->second;
 }
 
-bool Package::ForgetIfDamaged(const BundleInfo& bundle) {
+Task<bool> Package::ForgetIfDamaged(BundleInfo bundle) {
   m_Open.Forget(bundle);
-  const auto present = m_Present.find(bundle.FileName());
-  if (present == m_Present.end() || !m_Store->DiscardIfDamaged(bundle, present->second)) return false;
-  m_Present.erase(present);
-  return true;
+  const std::string name = bundle.FileName();
+  auto present = m_Present.extract(name);
+  if (present && !IsBeingChecked(name)) {
+    m_Checks.insert_or_assign(name, Check(std::move(bundle), std::move(present.mapped())));
+  }
+  const auto check = m_Checks.find(name);
+  if (check == m_Checks.end()) co_return false;
+  const Task<bool> running = check->second;
+  co_return co_await running;
+}
+
+Task<bool> Package::Check(BundleInfo bundle, std::filesystem::path path) {
+  const auto self = shared_from_this();
+  const auto store = m_Store;
+  const auto check = [store, bundle, path](const std::stop_token& stop) {
+    try {
+      return store->DiscardIfDamaged(bundle, path, stop);
+    } catch (const std::filesystem::filesystem_error& error) {
+      EngineLog::Warning(error.what());  // taken as damaged: a download replaces it
+      return true;
+    }
+  };
+  const bool damaged = co_await InBackground(check);
+  m_Checks.erase(bundle.FileName());
+  // A package initialised again meanwhile has located its bundles afresh.
+  if (!damaged && m_Store == store) m_Present.emplace(bundle.FileName(), std::move(path));
+  co_return damaged;
+}
+
+bool Package::IsBeingChecked(const std::string& fileName) const {
+  const auto check = m_Checks.find(fileName);
+  return check != m_Checks.end() && !check->second.IsDone();
+}
+
+std::vector<Task<bool>> Package::ChecksOf(const std::string& location) const {
+  std::vector<Task<bool>> checks;
+  for (const BundleInfo* bundle : BundlesOf(location)) {
+    const auto check = m_Checks.find(bundle->FileName());
+    if (check != m_Checks.end()) checks.push_back(check->second);
+  }
+  return checks;
 }
 
 }  // namespace NkHost

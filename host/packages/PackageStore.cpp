@@ -103,8 +103,9 @@ PackageStore::Paths PackageStore::Locate(const std::vector<BundleInfo>& bundles,
   return paths;
 }
 
-bool PackageStore::DiscardIfDamaged(const BundleInfo& bundle, const fs::path& path) const {
-  if (BundleCheck::Passes(path, bundle, VerifyLevel::High)) return false;
+bool PackageStore::DiscardIfDamaged(const BundleInfo& bundle, const fs::path& path,
+                                    const std::stop_token& stop) const {
+  if (BundleCheck::Passes(path, bundle, VerifyLevel::High, stop) || stop.stop_requested()) return false;
   std::error_code ignored;
   if (IsInCache(path)) fs::remove(path, ignored);
   return true;

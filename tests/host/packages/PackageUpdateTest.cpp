@@ -361,6 +361,38 @@ TEST_F(PackageUpdate, NeverHandsOutCodeThatWasChangedAfterItPassed) {
   EXPECT_TRUE(package->NeedsDownload(CODE));
 }
 
+TEST_F(PackageUpdate, ChecksABundleThatFailsAReadInTheBackgroundAndReadsNothingOfItMeanwhile) {
+  const fs::path path = Cached(FileOf(first, TEXT));
+  const auto leave = [](const fs::path&) {};
+  const auto rightKey = options.decryption;
+  const auto wrongKey = std::make_shared<NkPlatform::TestFileStreamDecryption>(publisher.keys.bundleKey ^ 1);
+  const struct {
+    void (*damage)(const fs::path&);
+    std::shared_ptr<const IBundleDecryption> decryption;
+    bool damaged;
+  } cases[] = {{FlipLastByte, rightKey, true}, {leave, wrongKey, false}};
+  for (const auto& [damage, decryption, damaged] : cases) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound, but not readable with that key");
+    BackToVersion1();
+    damage(path);
+    options.verifyLevel = VerifyLevel::Low;  // so that a read is the first to meet the damage
+    options.decryption = decryption;
+    ASSERT_EQ(Launch(), "");
+
+    EXPECT_THROW(package->Read(TEXT), PackageError);
+    EXPECT_THAT([&] { package->Read(TEXT); }, ThrowsMessage<PackageError>(HasSubstr("being checked")));
+    EXPECT_TRUE(package->NeedsDownload(TEXT));
+    const auto read = package->ReadAsync(TEXT);
+    if (damaged) {
+      EXPECT_EQ(Await(read), ToBytes("story 1"));
+    } else {
+      EXPECT_THROW(Await(read), PackageError);
+    }
+    EXPECT_THAT(server.TakeRequests(), SizeIs(damaged ? 1 : 0));
+    EXPECT_FALSE(package->NeedsDownload(TEXT)) << "fetched again, or back in use";
+  }
+}
+
 TEST_F(PackageUpdate, AForgedKeptManifestCountsAsNone) {
   ReplaceFile(options.cacheFolder / "Kept.manifest", first.Sign(Ed25519::NewPrivateKey()));
   EXPECT_EQ(VersionWithoutServer(), "none");
