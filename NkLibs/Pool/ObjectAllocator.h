@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "NkLibs/Pool/BasePool.h"
@@ -42,10 +43,12 @@ class ObjectAllocator final {
   }
 
   /// Offers the object to the pool of its most derived type, and says whether that took it. A temporary
-  /// object is refused. Moving the pointer in saves two atomic operations.
+  /// object is refused, whatever type it is seen as. Through a base class without virtual functions an
+  /// object's own type is out of sight, and it is offered to the pool of that base: return such an object as
+  /// its own type or through a polymorphic base. Moving the pointer in saves two atomic operations.
   template <class T>
   bool Release(std::shared_ptr<T> obj) {
-    if (!obj || _laterSet.Contains(AnyObject::AddressOf(*obj))) return false;
+    if (!obj || IsLaterObject(obj)) return false;
     IObjectPool* pool = GetObjectPool(TypeKey::Of(*obj));
     if (!pool) return false;
     if constexpr (std::default_initializable<T>) {
@@ -67,6 +70,18 @@ class ObjectAllocator final {
   template <class T>
   static bool IsPlainPoolOf(const IObjectPool& pool) {
     return &typeid(pool) == &typeid(BasePool<T>);
+  }
+
+  /// Through a polymorphic type an object's own address tells it at once. Through any other, only its owner
+  /// does, and each temporary is compared with it.
+  template <class T>
+  bool IsLaterObject(const std::shared_ptr<T>& obj) const {
+    if (_laterObjects.Empty()) return false;
+    if constexpr (std::is_polymorphic_v<T>) {
+      return _laterSet.Contains(AnyObject::AddressOf(*obj));
+    } else {
+      return _laterObjects.Any([&](const AnyObject& later) { return later.SharesOwnerWith(obj); });
+    }
   }
 
   template <class T>

@@ -183,7 +183,11 @@ TEST_F(Allocator, TakesTemporariesBackAtUpdateInOrder) {
   const auto first = allocator.AllocTemp<std::vector<int>>();
   const auto second = allocator.AllocTemp<std::vector<int>>();
   const std::shared_ptr<Item> seenAsBase = allocator.AllocTemp<SpecialItem>();
+  // Through a base without virtual functions that lies at an offset, given a pool of its own.
+  const std::shared_ptr<Plain> seenAsPlainBase = allocator.AllocTemp<SpecialPlain>();
+  EXPECT_TRUE(allocator.Release(allocator.Alloc<Plain>()));
   EXPECT_FALSE(allocator.Release(seenAsBase));
+  EXPECT_FALSE(allocator.Release(seenAsPlainBase));
   allocator.ClearAll(None);
   EXPECT_EQ(seenAsBase->resets, 0);
 
@@ -192,6 +196,8 @@ TEST_F(Allocator, TakesTemporariesBackAtUpdateInOrder) {
   EXPECT_EQ(allocator.Alloc<std::vector<int>>(), first);
   EXPECT_EQ(allocator.Alloc<std::vector<int>>(), second);
   EXPECT_TRUE(allocator.Release(first));
+  EXPECT_NE(allocator.Alloc<Plain>(), seenAsPlainBase);
+  EXPECT_EQ(allocator.Alloc<SpecialPlain>(), seenAsPlainBase);
 }
 
 TEST_F(Allocator, FinishesAnInterruptedPassAtTheNextUpdate) {
