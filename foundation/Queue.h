@@ -32,7 +32,8 @@ class Queue {
   std::size_t Count() const { return m_Count; }
   bool Empty() const { return m_Count == 0; }
 
-  void Enqueue(T item) {
+  void Enqueue(const T& item) { Enqueue(T(item)); }  // a copy first, as the item may be one of the queue's
+  void Enqueue(T&& item) {
     if (m_Count == m_Ring.size()) Grow();
     m_Ring[Wrap(m_Head + m_Count++)] = std::move(item);
   }

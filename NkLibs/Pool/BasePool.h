@@ -10,9 +10,8 @@
 
 #include "NkLibs/Interface/IObjectPool.h"
 #include "NkLibs/Interface/IPoolable.h"
-#include "NkLibs/Pool/IdentitySet.h"
+#include "NkLibs/Pool/IdentityQueue.h"
 #include "foundation/HashByCode.h"
-#include "foundation/Queue.h"
 
 namespace NkLibs {
 namespace Detail {
@@ -65,14 +64,14 @@ class BasePool : public IObjectPool {
   /// what the taker stores in it.
   std::shared_ptr<T> GetObj() {
     const bool ready = !_freeObjects.Empty() && !FindReleasing(_freeObjects.Peek().get());
-    return ready ? TakeCached() : std::make_shared<T>();
+    return ready ? _freeObjects.Dequeue() : std::make_shared<T>();
   }
   using IObjectPool::GetObj;
 
   void ClearAll(EObjectPoolClearMode mode) override {
     if (!ShouldClearCachedObjects(mode)) return;
     while (!_freeObjects.Empty()) {
-      const std::shared_ptr<T> dropped = TakeCached();
+      const std::shared_ptr<T> dropped = _freeObjects.Dequeue();
       if (Releasing* releasing = FindReleasing(dropped.get())) releasing->keepAlive = dropped;
     }
     if (mode == EObjectPoolClearMode::SyncFirst) WarmUp(_initCnt);
@@ -148,15 +147,8 @@ class BasePool : public IObjectPool {
   }
 
   bool CacheObject(std::shared_ptr<T>&& obj) {
-    if (!_cachedObjects.Add(obj.get())) return false;
-    _freeObjects.Enqueue(std::move(obj));
-    return true;
-  }
-
-  std::shared_ptr<T> TakeCached() {
-    std::shared_ptr<T> obj = _freeObjects.Dequeue();
-    _cachedObjects.Remove(obj.get());
-    return obj;
+    const T* object = obj.get();
+    return _freeObjects.Enqueue(std::move(obj), object);
   }
 
   void WarmUp(std::int32_t count) {
@@ -168,8 +160,7 @@ class BasePool : public IObjectPool {
   std::int32_t _initCnt = 0;
   std::int32_t _objectId = Detail::NextPoolId(typeid(T));
   Releasing* _releasingObjects = nullptr;
-  IdentitySet _cachedObjects;  // the same objects as _freeObjects
-  NkBase::Queue<std::shared_ptr<T>> _freeObjects;
+  IdentityQueue<std::shared_ptr<T>> _freeObjects;
 };
 
 }  // namespace NkLibs

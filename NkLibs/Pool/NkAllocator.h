@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,13 +31,24 @@ class NkAllocator {
   }
 
   template <class T>
-  static void Release(std::shared_ptr<T> o) {
+  static void Release(const std::shared_ptr<T>& o) {
+    Allocator().Release(o);
+  }
+  template <class T>
+  static void Release(std::shared_ptr<T>&& o) {
     Allocator().Release(std::move(o));
   }
   static void Release(std::nullptr_t) {}
 
  private:
-  static ObjectAllocator& Allocator();
+  // Inline, as a call into the library here took a seventh of a warm take and return.
+  static ObjectAllocator& Allocator() {
+    ObjectAllocator* allocator = s_Allocator.load(std::memory_order_acquire);
+    return allocator ? *allocator : MakeAllocator();
+  }
+  static ObjectAllocator& MakeAllocator();
+
+  static std::atomic<ObjectAllocator*> s_Allocator;
 };
 
 }  // namespace NkLibs

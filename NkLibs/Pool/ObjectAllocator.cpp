@@ -16,27 +16,34 @@ void ObjectAllocator::ClearAll(EObjectPoolClearMode mode) {
   }
 }
 
-IObjectPool* ObjectAllocator::LookUpObjectPool(const TypeKey& type) {
+IObjectPool* ObjectAllocator::LookUpObjectPool(const std::type_info& type) {
   if (!_dictPool) throw NkBase::NullReferenceError("The allocator was used before it was given its pools.");
   const auto position = _dictPool->PositionOf(type);
   if (!position) return nullptr;
-  HintFor(type) = *position;
-  return _dictPool->EntryAt(*position).second.get();
+  IObjectPool* pool = _dictPool->EntryAt(*position).second.get();
+  HintFor(type) = {*position, pool};
+  return pool;
 }
 
-IObjectPool& ObjectAllocator::AddObjectPool(const TypeKey& type, std::shared_ptr<IObjectPool> pool) {
+IObjectPool& ObjectAllocator::AddObjectPool(const std::type_info& type, std::shared_ptr<IObjectPool> pool) {
   if (_dictPool->Contains(type)) throw NkBase::NullReferenceError("The type is registered without a pool.");
   return *_dictPool->Add(type, std::move(pool));
 }
 
+bool ObjectAllocator::ReleaseToAnyPool(AnyObject obj) {
+  IObjectPool* pool = GetObjectPool(obj.Type());
+  return pool && pool->Put(std::move(obj));
+}
+
 void ObjectAllocator::AddLaterObject(AnyObject obj) {
-  if (obj && _laterSet.Add(obj.Address())) _laterObjects.Enqueue(std::move(obj));
+  if (!obj) return;
+  const void* address = obj.Address();
+  _laterObjects.Enqueue(std::move(obj), address);
 }
 
 void ObjectAllocator::ReleaseLaterObjects() {
   for (std::size_t left = _laterObjects.Count(); left > 0 && !_laterObjects.Empty(); --left) {
     AnyObject obj = _laterObjects.Dequeue();
-    _laterSet.Remove(obj.Address());
     if (IObjectPool* pool = GetObjectPool(obj.Type())) pool->Put(std::move(obj));
   }
 }

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "NkLibs/Pool/BasePool.h"
-#include "NkLibs/Pool/IdentitySet.h"
+#include "NkLibs/Pool/IdentityQueue.h"
 #include "NkLibs/Pool/TypeKey.h"
 #include "foundation/OrderedMap.h"
-#include "foundation/Queue.h"
 
 namespace NkLibs {
 
@@ -30,8 +30,9 @@ class ObjectAllocator final {
   /// an entry without a pool is a NullReferenceError.
   template <class T>
   std::shared_ptr<T> Alloc() {
-    IObjectPool& pool = EnsureObjectPool<T>();
-    return IsPlainPoolOf<T>(pool) ? static_cast<BasePool<T>&>(pool).GetObj() : pool.GetObj<T>();
+    if (BasePool<T>* pool = FindPlainPool<T>(typeid(T))) [[likely]]
+      return pool->GetObj();
+    return AllocFromAnyPool<T>();
   }
 
   /// The object stays the allocator's, and goes back to its pool at the next Update.
@@ -47,14 +48,19 @@ class ObjectAllocator final {
   /// object's own type is out of sight, and it is offered to the pool of that base: return such an object as
   /// its own type or through a polymorphic base. Moving the pointer in saves two atomic operations.
   template <class T>
-  bool Release(std::shared_ptr<T> obj) {
+  bool Release(const std::shared_ptr<T>& obj) {
+    return Release(std::shared_ptr<T>(obj));
+  }
+  template <class T>
+  bool Release(std::shared_ptr<T>&& obj) {
     if (!obj || IsLaterObject(obj)) return false;
-    IObjectPool* pool = GetObjectPool(TypeKey::Of(*obj));
-    if (!pool) return false;
     if constexpr (std::default_initializable<T>) {
-      if (IsPlainPoolOf<T>(*pool)) return static_cast<BasePool<T>*>(pool)->FreeByType(std::move(obj));
+      // The pool is found by the static type, so that the search need not wait for the object.
+      BasePool<T>* pool = FindPlainPool<T>(typeid(T));
+      if (pool && &typeid(*obj) == &typeid(T)) [[likely]]
+        return pool->FreeByType(std::move(obj));
     }
-    return pool->Put(std::move(obj));
+    return ReleaseToAnyPool(std::move(obj));
   }
   bool Release(std::nullptr_t) { return false; }
 
@@ -66,11 +72,39 @@ class ObjectAllocator final {
   void ClearAll(EObjectPoolClearMode mode);
 
  private:
+  /// Where in the registry a type was last found, and the pool it had. Its owner may change the registry at
+  /// any time, so each use checks both. The pool is taken from here, so that its use need not wait for the
+  /// check.
+  struct Hint {
+    std::size_t position = 0;
+    IObjectPool* pool = nullptr;
+  };
+
+  static constexpr int HINT_BITS = 8;
+  static constexpr std::uint64_t GOLDEN_RATIO = 0x9E3779B97F4A7C15;  // Fibonacci hashing
+
   /// The usual case, in which an object can come and go without having its type erased.
   template <class T>
   static bool IsPlainPoolOf(const IObjectPool& pool) {
     return &typeid(pool) == &typeid(BasePool<T>);
   }
+
+  /// The type's pool when it is plain and its hint is current, else null.
+  template <class T>
+  BasePool<T>* FindPlainPool(const std::type_info& type) {
+    const Hint& hint = HintFor(type);
+    if (!IsCurrent(hint, type) || !hint.pool || !IsPlainPoolOf<T>(*hint.pool)) return nullptr;
+    return static_cast<BasePool<T>*>(hint.pool);
+  }
+
+  template <class T>
+  [[gnu::noinline]] std::shared_ptr<T> AllocFromAnyPool() {
+    IObjectPool* pool = GetObjectPool(typeid(T));
+    if (!pool) pool = &AddObjectPool(typeid(T), std::make_shared<BasePool<T>>());
+    return IsPlainPoolOf<T>(*pool) ? static_cast<BasePool<T>*>(pool)->GetObj() : pool->GetObj<T>();
+  }
+
+  bool ReleaseToAnyPool(AnyObject obj);
 
   /// Through a polymorphic type an object's own address tells it at once. Through any other, only its owner
   /// does, and each temporary is compared with it.
@@ -78,38 +112,37 @@ class ObjectAllocator final {
   bool IsLaterObject(const std::shared_ptr<T>& obj) const {
     if (_laterObjects.Empty()) return false;
     if constexpr (std::is_polymorphic_v<T>) {
-      return _laterSet.Contains(AnyObject::AddressOf(*obj));
+      return _laterObjects.Contains(AnyObject::AddressOf(*obj));
     } else {
       return _laterObjects.Any([&](const AnyObject& later) { return later.SharesOwnerWith(obj); });
     }
   }
 
-  template <class T>
-  IObjectPool& EnsureObjectPool() {
-    IObjectPool* pool = GetObjectPool(TypeKey::Of<T>());
-    return pool ? *pool : AddObjectPool(typeid(T), std::make_shared<BasePool<T>>());
+  IObjectPool* GetObjectPool(const std::type_info& type) {
+    const Hint& hint = HintFor(type);
+    return IsCurrent(hint, type) ? hint.pool : LookUpObjectPool(type);
   }
 
-  IObjectPool* GetObjectPool(const TypeKey& type) {
-    if (const std::size_t hint = HintFor(type); _dictPool && hint < _dictPool->Count()) [[likely]] {
-      const auto& [key, pool] = _dictPool->EntryAt(hint);
-      if (key == type) [[likely]]
-        return pool.get();
-    }
-    return LookUpObjectPool(type);
+  Hint& HintFor(const std::type_info& type) {
+    // By the type's address, which costs less than hashing its name. A type with two merely has two hints.
+    const std::uint64_t hash = reinterpret_cast<std::uintptr_t>(&type) * GOLDEN_RATIO;
+    return _hints[hash >> (64 - HINT_BITS)];
   }
 
-  std::size_t& HintFor(const TypeKey& type) { return _hints[type.GetHashCode() % _hints.size()]; }
-  IObjectPool* LookUpObjectPool(const TypeKey& type);
-  IObjectPool& AddObjectPool(const TypeKey& type, std::shared_ptr<IObjectPool> pool);
+  bool IsCurrent(const Hint& hint, const std::type_info& type) const {
+    if (!_dictPool || hint.position >= _dictPool->Count()) return false;
+    const auto& [key, pool] = _dictPool->begin()[static_cast<std::ptrdiff_t>(hint.position)];
+    return key == type && pool.get() == hint.pool;
+  }
+
+  IObjectPool* LookUpObjectPool(const std::type_info& type);
+  IObjectPool& AddObjectPool(const std::type_info& type, std::shared_ptr<IObjectPool> pool);
   void AddLaterObject(AnyObject obj);
   void ReleaseLaterObjects();
 
   std::shared_ptr<PoolDictionary> _dictPool;
-  // Where in the registry a type was last found. Its owner may change it at any time, so each use checks.
-  std::array<std::size_t, 256> _hints{};
-  NkBase::Queue<AnyObject> _laterObjects;
-  IdentitySet _laterSet;  // the same objects as _laterObjects
+  std::array<Hint, std::size_t{1} << HINT_BITS> _hints{};
+  IdentityQueue<AnyObject> _laterObjects;
 };
 
 }  // namespace NkLibs

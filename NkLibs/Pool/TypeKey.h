@@ -13,21 +13,10 @@ class TypeKey {
  public:
   TypeKey(const std::type_info& type) : m_Type(&type), m_Hash(type.hash_code()) {}
 
-  /// The same key as typeid(T) gives, made once.
-  template <class T>
-  static const TypeKey& Of() {
-    static const TypeKey s_Key = typeid(T);
-    return s_Key;
-  }
-
-  /// The key of the object's most derived type.
-  template <class T>
-  static TypeKey Of(const T& object) {
-    return &typeid(object) == &typeid(T) ? Of<T>() : TypeKey(typeid(object));
-  }
-
   std::size_t GetHashCode() const { return m_Hash; }
-  bool operator==(const TypeKey& other) const { return m_Type == other.m_Type || *m_Type == *other.m_Type; }
+  bool operator==(const TypeKey& other) const { return *this == *other.m_Type; }
+  /// Without hashing the type's name.
+  bool operator==(const std::type_info& type) const { return m_Type == &type || *m_Type == type; }
 
  private:
   const std::type_info* m_Type;

@@ -76,6 +76,8 @@ TEST(BasePool, HoldsEachObjectOnceAndHandsOutTheOldest) {
     if (!model.empty() && random() % 3 == 0) {
       ASSERT_EQ(pool.GetObj().get(), model.front());
       model.pop_front();
+      // A new object, which may take the place of one that is gone.
+      if (random() % 2 == 0) items[random() % items.size()] = std::make_shared<Item>();
       continue;
     }
     const auto& item = items[random() % items.size()];
