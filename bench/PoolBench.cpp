@@ -37,7 +37,7 @@ void MakeShared(benchmark::State& state) {
   }
 }
 
-const Registration POOL({"pool", 2.0, AllocAndRelease, MakeShared});
+const Registration POOL({"pool", 1.0, AllocAndRelease, MakeShared});
 
 }  // namespace
 }  // namespace NkBench
