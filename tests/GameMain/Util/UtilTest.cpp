@@ -171,14 +171,23 @@ TEST(DeepCloneUtils, AnObjectIsNeverCutDownToItsBase) {
   EXPECT_EQ(DeepCloneUtils::DeepCopy(sword), nullptr);
 }
 
+/// Without a default of its own: a Kit gives it one.
+struct Sheath {
+  explicit Sheath(int length) : size(length) {}
+  int size;
+  std::shared_ptr<Item> held;
+};
+BOOST_DESCRIBE_STRUCT(Sheath, (), (size, held))
+
 struct Kit {
   std::pair<int, std::shared_ptr<Item>> pair = {1, nullptr};
   std::optional<std::shared_ptr<Item>> optional;
   std::shared_ptr<Item> array[2];
   std::vector<std::shared_ptr<Item>> vector = {nullptr};
+  Sheath sheath{1};
   int count = 0;
 };
-BOOST_DESCRIBE_STRUCT(Kit, (), (pair, optional, array, vector, count))
+BOOST_DESCRIBE_STRUCT(Kit, (), (pair, optional, array, vector, sheath, count))
 
 TEST(DeepCloneUtils, AFieldThatCannotBeCopiedWholeKeepsItsDefault) {
   const auto sword = std::make_shared<Sword>();
@@ -189,6 +198,8 @@ TEST(DeepCloneUtils, AFieldThatCannotBeCopiedWholeKeepsItsDefault) {
   kit.array[0] = sword;
   kit.array[1] = unlisted;
   kit.vector = {sword, unlisted};
+  kit.sheath.size = 2;
+  kit.sheath.held = unlisted;
   kit.count = 3;
 
   const Kit copy = DeepCloneUtils::DeepCopyByReflect(kit);
@@ -196,6 +207,7 @@ TEST(DeepCloneUtils, AFieldThatCannotBeCopiedWholeKeepsItsDefault) {
   EXPECT_EQ(copy.optional, std::nullopt);
   EXPECT_THAT(copy.array, ElementsAre(nullptr, nullptr));
   EXPECT_THAT(copy.vector, ElementsAre(nullptr));
+  EXPECT_EQ(std::tie(copy.sheath.size, copy.sheath.held), std::tuple(1, nullptr));
   EXPECT_EQ(copy.count, 3);
 }
 

@@ -38,8 +38,8 @@ class DeepCloneUtils {
   ///
   /// A pointer's object is made anew as its own class, which the pointer's class must name unless it is that
   /// class: `using Subclasses = std::tuple<Circle, Square>;`. A field that holds an object which cannot be
-  /// made keeps its default whole, as a new object of its class has it. At the top that is a
-  /// NotSupportedError.
+  /// made keeps its default whole, as a new object of its class has it; in an object of a class without a
+  /// default constructor, the field that holds that object does. At the top that is a NotSupportedError.
   template <class T>
   static T DeepCopyByReflect(const T& obj) {
     T copy{};
@@ -133,15 +133,17 @@ class DeepCloneUtils {
   }
 
   /// A field that cannot be copied whole is given what a new T holds there, so that no part of the copy is
-  /// left in it.
+  /// left in it. Without a new T to take that from, the failure is left to the field that holds this object.
   template <class T>
   static void CopyField(const T& from, T& to, auto member, Path& path) {
-    const std::size_t depth = path.size();
-    try {
+    if constexpr (!std::default_initializable<T>) {
       Copy(from.*member, to.*member, path);
-    } catch (const NkBase::NotSupportedError&) {
-      path.resize(depth);
-      if constexpr (std::default_initializable<T>) {
+    } else {
+      const std::size_t depth = path.size();
+      try {
+        Copy(from.*member, to.*member, path);
+      } catch (const NkBase::NotSupportedError&) {
+        path.resize(depth);
         T fresh{};
         std::ranges::swap(to.*member, fresh.*member);
       }
