@@ -50,9 +50,14 @@ void InlandAdReward::ShowRewardVideoAd(NkBase::Action<ADState> action, std::int3
   if (!isInitSdk) return NkHost::Log::Error("[SDK]{0} 广告SDK没有初始化成功就请求广告", TAG);
 
   IInlandAdSdk& sdk = Device::InlandAds();
-  // Turned away before its goods can replace those of the request that waits.
+  // Turned away before its goods can replace those of the request that waits for its load, or of the one
+  // whose loaded ad is about to be shown.
   if (isLoadReward && !sdk.IsRewardedVideoReady(adId)) {
     if (action) action(ADState::LOAD_FAIL);
+    return;
+  }
+  if (showRewardVideoDone.Refuses() && sdk.IsRewardedVideoReady(adId)) {
+    if (action) action(ADState::FAIL);
     return;
   }
 

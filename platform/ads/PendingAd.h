@@ -25,16 +25,18 @@ class PendingAd {
   /// Says whether the caller's ad may be shown. While an earlier caller still waits it may not, and this one
   /// is told FAIL: taking the earlier one's place would take their reward.
   [[nodiscard]] bool TryAwait(NkBase::Action<ADState> action) {
-    std::optional<NkBase::Action<ADState>> givenUp;
-    if (std::exchange(m_AdLoadedSinceShow, false)) givenUp = std::exchange(m_Caller, std::nullopt);
-    if (m_Caller) {
+    if (Refuses()) {
       if (action) action(ADState::FAIL);
       return false;
     }
-    m_Caller = std::move(action);
-    Tell(std::move(givenUp), ADState::FAIL);  // told last: it may ask for an ad, and this one has the ad
+    m_AdLoadedSinceShow = false;
+    // Told last: it may ask for an ad, and this one has the ad.
+    Tell(std::exchange(m_Caller, std::move(action)), ADState::FAIL);
     return true;
   }
+
+  /// Whether TryAwait would turn a caller away now.
+  [[nodiscard]] bool Refuses() const { return m_Caller && !m_AdLoadedSinceShow; }
 
   void OnLoaded() { m_AdLoadedSinceShow = true; }
 

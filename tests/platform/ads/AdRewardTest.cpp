@@ -194,4 +194,30 @@ TEST_F(Ads, InlandLoadsOnRequestAndTurnsASecondOneAway) {
   EXPECT_THAT(states, ElementsAre(ADState::LOAD_FAIL, ADState::FINISH));
 }
 
+TEST_F(Ads, InlandShowsAnAdWithItsOwnGoodsWhenTheCallerItGivesUpAsksAgain) {
+  Boot("store").InitADReward({"user", "30"});
+  Settle();
+  NkSample::SimulatedInlandAds& network = device->InlandAds();
+  network.viewing = Viewing::Skipped;
+  network.losesEnd = true;  // so that the next ad's load gives this caller up, who asks again at once
+  Show(
+      [&](ADState state) {
+        states.push_back(state);
+        Show(Into(states), 7);
+      },
+      5);
+  Settle();
+  network.viewing = Viewing::Rewarded;
+  network.losesEnd = false;
+  network.TakeCalls();
+  Show(Into(states), 12);
+  Settle();
+
+  const std::string unit = "5E8A0C2F6B4D9173E8C0A4F2B6D1973C";
+  EXPECT_THAT(network.TakeCalls(),
+              ElementsAre("Info " + unit + " CUSTOM_DATA=12", "Enter " + unit + " sceneId", "Load " + unit,
+                          "Show " + unit + " sceneId"));
+  EXPECT_THAT(states, ElementsAre(ADState::FAIL, ADState::FAIL, ADState::FINISH));
+}
+
 }  // namespace
