@@ -34,8 +34,8 @@ class IAdRewardInterface {
   /// Shows an ad, after loading one if none is ready. `action` may be empty, and may ask for the next ad.
   /// Until the SDK has initialised, a request is logged as an error and never answered. A `goodsId` from 1 up
   /// goes to the SDK with the ad. An ad that would open while another still awaits its outcome is a FAIL,
-  /// unless the SDK has loaded an ad since that one opened: that one is then taken to be gone, and its caller
-  /// is told FAIL.
+  /// unless the SDK had loaded an ad between that one's opening and this request: that one is then taken to
+  /// be gone, and its caller is told FAIL.
   virtual void ShowRewardVideoAd(NkBase::Action<ADState> action, std::int32_t goodsId) = 0;
 };
 

@@ -50,13 +50,14 @@ void InlandAdReward::ShowRewardVideoAd(NkBase::Action<ADState> action, std::int3
   if (!isInitSdk) return NkHost::Log::Error("[SDK]{0} 广告SDK没有初始化成功就请求广告", TAG);
 
   IInlandAdSdk& sdk = Device::InlandAds();
+  const PendingAd::Arrival arrival = showRewardVideoDone.Arrive();
   // Turned away before its goods can replace those of the request that waits for its load, or of the one
   // whose loaded ad is about to be shown.
   if (isLoadReward && !sdk.IsRewardedVideoReady(adId)) {
     if (action) action(ADState::LOAD_FAIL);
     return;
   }
-  if (showRewardVideoDone.Refuses() && sdk.IsRewardedVideoReady(adId)) {
+  if (showRewardVideoDone.Refuses(arrival) && sdk.IsRewardedVideoReady(adId)) {
     if (action) action(ADState::FAIL);
     return;
   }
@@ -66,12 +67,12 @@ void InlandAdReward::ShowRewardVideoAd(NkBase::Action<ADState> action, std::int3
   sdk.SetCustomAdInfo(adId, info);
   sdk.EnterAdScenario(adId, SCENE_ID);
 
-  if (sdk.IsRewardedVideoReady(adId)) return ShowReward(std::move(action));
+  if (sdk.IsRewardedVideoReady(adId)) return ShowReward(std::move(action), arrival);
   isLoadReward = true;
-  LoadReward([this, action](bool loaded) {
+  LoadReward([this, action, arrival](bool loaded) {
     isLoadReward = false;
     if (loaded) {
-      ShowReward(action);
+      ShowReward(action, arrival);
     } else if (action) {
       action(ADState::LOAD_FAIL);
     }
@@ -90,8 +91,8 @@ void InlandAdReward::LoadReward(NkBase::Action<bool> callback) {
   Device::InlandAds().LoadRewardedVideo(adId, {});
 }
 
-void InlandAdReward::ShowReward(NkBase::Action<ADState> action) {
-  if (!showRewardVideoDone.TryAwait(std::move(action))) return;
+void InlandAdReward::ShowReward(NkBase::Action<ADState> action, PendingAd::Arrival arrival) {
+  if (!showRewardVideoDone.TryAwait(std::move(action), arrival)) return;
   Device::InlandAds().ShowRewardedVideo(adId, SCENE_ID);
 }
 

@@ -28,7 +28,7 @@ class InlandAdReward final : public IAdRewardInterface {
   std::array<Subscription, 5> Subscriptions();
   void OnInitFinish(bool success);
   void LoadReward(NkBase::Action<bool> callback);
-  void ShowReward(NkBase::Action<ADState> action);
+  void ShowReward(NkBase::Action<ADState> action, PendingAd::Arrival arrival);
   void FinishLoad(bool loaded);
 
   void OnRewarded(const NkHost::AdNotice&) { showRewardVideoDone.OnRewarded(); }

@@ -57,12 +57,13 @@ void OverseaAdReward::Dispose() {
 
 void OverseaAdReward::ShowRewardVideoAd(NkBase::Action<ADState> action, std::int32_t goodsId) {
   if (!isInitSdk) return NkHost::Log::Error("[SDK]{0} 广告SDK没有初始化成功就请求广告", TAG);
-  if (Device::OverseaAds().IsRewardedAdReady(adId)) return ShowRewarded(std::move(action), goodsId);
+  const PendingAd::Arrival arrival = showRewardVideoDone.Arrive();
+  if (Device::OverseaAds().IsRewardedAdReady(adId)) return ShowRewarded(std::move(action), goodsId, arrival);
 
   SdkLog::Debug("[SDK]{0}isReady=false没有广告了，请求新的广告", TAG);
-  LoadRewardedAd([this, action, goodsId](bool loaded) {
+  LoadRewardedAd([this, action, goodsId, arrival](bool loaded) {
     if (loaded) {
-      ShowRewarded(action, goodsId);
+      ShowRewarded(action, goodsId, arrival);
     } else if (action) {
       action(ADState::LOAD_FAIL);
     }
@@ -80,8 +81,9 @@ void OverseaAdReward::LoadRewardedAd(NkBase::Action<bool> callback) {
   Device::OverseaAds().LoadRewardedAd(adId);
 }
 
-void OverseaAdReward::ShowRewarded(NkBase::Action<ADState> action, std::int32_t goodsId) {
-  if (!showRewardVideoDone.TryAwait(std::move(action))) return;
+void OverseaAdReward::ShowRewarded(NkBase::Action<ADState> action, std::int32_t goodsId,
+                                   PendingAd::Arrival arrival) {
+  if (!showRewardVideoDone.TryAwait(std::move(action), arrival)) return;
   const auto customData = goodsId >= 1 ? std::optional(std::to_string(goodsId)) : std::nullopt;
   Device::OverseaAds().ShowRewardedAd(adId, std::nullopt, customData);
 }

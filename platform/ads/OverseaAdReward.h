@@ -29,7 +29,7 @@ class OverseaAdReward final : public IAdRewardInterface {
   std::array<Subscription, 8> Subscriptions();
   void OnInitFinish(bool success);
   void LoadRewardedAd(NkBase::Action<bool> callback);
-  void ShowRewarded(NkBase::Action<ADState> action, std::int32_t goodsId);
+  void ShowRewarded(NkBase::Action<ADState> action, std::int32_t goodsId, PendingAd::Arrival arrival);
 
   void OnSdkInitialized(const std::optional<NkHost::IOverseaAdSdk::Configuration>& configuration);
   void OnLoaded(const NkHost::AdNotice&);

@@ -89,17 +89,19 @@ TEST_P(AdsOfChannel, ASecondRequestDoesNotTakeTheRewardOfTheAdOnScreen) {
   EXPECT_THAT(network.TakeCalls(), Contains(StartsWith("Show ")).Times(1));
 }
 
-TEST_P(AdsOfChannel, ALostEndCostsOnlyItsOwnAd) {
+TEST_P(AdsOfChannel, ALostEndCostsOnlyItsOwnAdAndTheNextRequest) {
   Start();
+  constexpr ADState FAIL = ADState::FAIL, FINISH = ADState::FINISH;
   const struct {
     Viewing viewing;
     bool nextIsReady;  // so that the next ad opens with no load before it
     ADState outcome;
-  } cases[] = {{Viewing::Skipped, false, ADState::FAIL},
-               {Viewing::DisplayFails, false, ADState::FAIL},
-               {Viewing::Rewarded, false, ADState::FINISH},
-               {Viewing::Rewarded, true, ADState::FINISH}};
-  for (const auto& [viewing, nextIsReady, outcome] : cases) {
+    std::vector<ADState> next;
+  } cases[] = {{Viewing::Skipped, false, FAIL, {FAIL, FINISH, FAIL}},
+               {Viewing::DisplayFails, false, FAIL, {FAIL, FINISH, FAIL}},
+               {Viewing::Rewarded, false, FINISH, {FINISH, FINISH, FAIL}},
+               {Viewing::Rewarded, true, FINISH, {FINISH, FINISH, FAIL}}};
+  for (const auto& [viewing, nextIsReady, outcome, next] : cases) {
     std::vector<ADState> lost;
     network.viewing = viewing;
     network.losesEnd = true;
@@ -107,23 +109,37 @@ TEST_P(AdsOfChannel, ALostEndCostsOnlyItsOwnAd) {
     Settle();
     network.losesEnd = false;
     network.adReady = nextIsReady;
-    for (const Viewing next : {Viewing::Rewarded, Viewing::Skipped}) {
-      network.viewing = next;
+    for (const Viewing nextViewing : {Viewing::Rewarded, Viewing::Rewarded, Viewing::Skipped}) {
+      network.viewing = nextViewing;
       Show(Into(states));
       Settle();
     }
     EXPECT_THAT(lost, ElementsAre(outcome));
-    EXPECT_THAT(std::exchange(states, {}), ElementsAre(ADState::FINISH, ADState::FAIL));
+    EXPECT_EQ(std::exchange(states, {}), next);
   }
+}
+
+TEST_F(Ads, AnAdLoadedForARequestMadeDuringAnotherDoesNotTakeThatOnesReward) {
+  Rv3::SDK::PendingAd pending;
+  std::vector<ADState> onScreen, during;
+  ASSERT_TRUE(pending.TryAwait(Into(onScreen), pending.Arrive()));
+  const auto arrival = pending.Arrive();
+  pending.OnLoaded();  // the ad of the request that arrived, loaded before the one on screen ends
+  EXPECT_FALSE(pending.TryAwait(Into(during), arrival));
+  pending.OnRewarded();
+  pending.OnClosed();
+  EXPECT_THAT(onScreen, ElementsAre(ADState::FINISH));
+  EXPECT_THAT(during, ElementsAre(ADState::FAIL));
 }
 
 TEST_F(Ads, TheCloseOfARewardedAdIsNotTheNextAdsAfterALoad) {
   Rv3::SDK::PendingAd pending;
   std::vector<ADState> first, next;
-  ASSERT_TRUE(pending.TryAwait(Into(first)));
+  ASSERT_TRUE(pending.TryAwait(Into(first), pending.Arrive()));
   pending.OnRewarded();
-  pending.OnLoaded();  // the next ad, asked for by the reward, loads before this one closes
-  ASSERT_TRUE(pending.TryAwait(Into(next)));
+  const auto arrival = pending.Arrive();  // the reward asks for the next ad
+  pending.OnLoaded();                     // which loads before this one closes
+  ASSERT_TRUE(pending.TryAwait(Into(next), arrival));
   pending.OnClosed();
   pending.OnRewarded();
   pending.OnClosed();
@@ -199,7 +215,7 @@ TEST_F(Ads, InlandShowsAnAdWithItsOwnGoodsWhenTheCallerItGivesUpAsksAgain) {
   Settle();
   NkSample::SimulatedInlandAds& network = device->InlandAds();
   network.viewing = Viewing::Skipped;
-  network.losesEnd = true;  // so that the next ad's load gives this caller up, who asks again at once
+  network.losesEnd = true;  // so that a later ad gives this caller up, who asks again at once
   Show(
       [&](ADState state) {
         states.push_back(state);
@@ -209,15 +225,16 @@ TEST_F(Ads, InlandShowsAnAdWithItsOwnGoodsWhenTheCallerItGivesUpAsksAgain) {
   Settle();
   network.viewing = Viewing::Rewarded;
   network.losesEnd = false;
+  Show(Into(states), 12);  // turned away, but its ad stays loaded
+  Settle();
   network.TakeCalls();
   Show(Into(states), 12);
   Settle();
 
   const std::string unit = "5E8A0C2F6B4D9173E8C0A4F2B6D1973C";
-  EXPECT_THAT(network.TakeCalls(),
-              ElementsAre("Info " + unit + " CUSTOM_DATA=12", "Enter " + unit + " sceneId", "Load " + unit,
-                          "Show " + unit + " sceneId"));
-  EXPECT_THAT(states, ElementsAre(ADState::FAIL, ADState::FAIL, ADState::FINISH));
+  EXPECT_THAT(network.TakeCalls(), ElementsAre("Info " + unit + " CUSTOM_DATA=12",
+                                               "Enter " + unit + " sceneId", "Show " + unit + " sceneId"));
+  EXPECT_THAT(states, ElementsAre(ADState::FAIL, ADState::FAIL, ADState::FAIL, ADState::FINISH));
 }
 
 }  // namespace
