@@ -90,8 +90,10 @@ class ListenerList {
   /// Up to four words, trivially copyable, and so without virtual functions: a copy that a listener cannot
   /// tell from the original but by its address.
   template <class T>
-  static constexpr bool IS_PLAIN_VALUE =
-      std::is_trivially_copyable_v<T> && std::is_copy_constructible_v<T> && sizeof(T) <= 4 * sizeof(void*);
+  static constexpr bool IS_PLAIN_VALUE = std::is_trivially_copyable_v<T> && std::is_copy_constructible_v<T> &&
+                                         // T may well be a pointer: its own size is what counts.
+                                         // NOLINTNEXTLINE(bugprone-sizeof-expression)
+                                         sizeof(T) <= 4 * sizeof(std::size_t);
 
   template <class T>
   using Pinned = std::conditional_t<IS_PLAIN_VALUE<T> || Detail::IS_SHARED_POINTER<T>, T, Detail::Param<T>>;
