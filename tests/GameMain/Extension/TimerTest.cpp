@@ -181,12 +181,16 @@ TEST_F(TimerTest, ATokenFiresOnceAndOnlyWithCallbacks) {
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("boom")));
 }
 
-TEST(SerialIds, GoOnFromTheLargestIntToTheLeast) {
+TEST(SerialIds, GoOnFromTheLargestIntToTheLeastPastTheTakenOnes) {
   constexpr int MAX = std::numeric_limits<int>::max(), LEAST = std::numeric_limits<int>::min();
   FrameworkExtensions::Timer::SerialIds ids(MAX - 1);
   std::vector<int> handedOut(4);
   for (int& id : handedOut) id = ids.Next();
   EXPECT_THAT(handedOut, ElementsAre(MAX - 1, MAX, LEAST, LEAST + 1));
+
+  const auto taken = [](int id) { return id == LEAST + 2 || id == LEAST + 3 || id == LEAST + 5; };
+  for (int& id : handedOut) id = ids.Next(taken);
+  EXPECT_THAT(handedOut, ElementsAre(LEAST + 4, LEAST + 6, LEAST + 7, LEAST + 8));
 }
 
 TEST(MultiMap, KeepsListsUnderSortedKeysAndDropsEmptyOnes) {

@@ -47,11 +47,12 @@ Action<> CancelWait(const NkHost::Handle<TimerComponent>& timers, int id, const 
 struct TimerComponent::Timer final : NkHost::IReference {
   using Completion = std::variant<Action<>, TaskSource<bool>>;
 
-  static std::shared_ptr<Timer> Create(std::int64_t time, std::int64_t startTime, TimerType timerType,
-                                       Completion callback, int repeatCount = 0,
+  /// Its id is one that no running or paused timer of `owner` has.
+  static std::shared_ptr<Timer> Create(const TimerComponent& owner, std::int64_t time, std::int64_t startTime,
+                                       TimerType timerType, Completion callback, int repeatCount = 0,
                                        UpdateCallback updateCallBack = {}) {
     auto timer = ReferencePool::Acquire<Timer>();
-    timer->ID = m_SerialId.Next();
+    timer->ID = m_SerialId.Next([&owner](int id) { return owner.IsExistTimer(id); });
     timer->Type = timerType;
     timer->Callback = std::move(callback);
     timer->UpdateCallBack = std::move(updateCallBack);
@@ -108,14 +109,14 @@ struct TimerComponent::PausedTimer final : NkHost::IReference {
 
 int TimerComponent::AddOnceTimer(std::int64_t time, Action<> callback, UpdateCallback updateCallBack) {
   LogIfNegative(time);
-  return Start(Timer::Create(time, TimerTimeUtility::Now(), TimerType::Once, std::move(callback), 1,
+  return Start(Timer::Create(*this, time, TimerTimeUtility::Now(), TimerType::Once, std::move(callback), 1,
                              std::move(updateCallBack)));
 }
 
 int TimerComponent::AddRepeatedTimer(std::int64_t time, int repeatCount, Action<> callback,
                                      UpdateCallback updateCallback) {
   LogIfNegative(time);
-  return Start(Timer::Create(time, TimerTimeUtility::Now(), TimerType::Repeated, std::move(callback),
+  return Start(Timer::Create(*this, time, TimerTimeUtility::Now(), TimerType::Repeated, std::move(callback),
                              repeatCount, std::move(updateCallback)));
 }
 
@@ -125,14 +126,14 @@ void TimerComponent::AddRepeatedTimer(int& id, std::int64_t time, int repeatCoun
 }
 
 int TimerComponent::AddFrameTimer(Action<> callback) {
-  return Start(Timer::Create(1, TimerTimeUtility::Now(), TimerType::Once, std::move(callback)));
+  return Start(Timer::Create(*this, 1, TimerTimeUtility::Now(), TimerType::Once, std::move(callback)));
 }
 
 Task<bool> TimerComponent::OnceTimerAsync(std::int64_t time,
                                           std::optional<CancellationToken> cancellationToken) {
   if (time <= 0) co_return true;
   const TaskSource<bool> source;
-  const int id = Start(Timer::Create(time, TimerTimeUtility::Now(), TimerType::OnceWait, source));
+  const int id = Start(Timer::Create(*this, time, TimerTimeUtility::Now(), TimerType::OnceWait, source));
   if (!cancellationToken) co_return co_await source.GetTask();
 
   const Action<> cancel = CancelWait(this, id, source);

@@ -29,8 +29,8 @@ class TimerComponent final : public NkHost::FrameworkComponent {
   enum class TimerType { None, OnceWait, Once, Repeated };
 
   /// Answers the timer's id. Ids count from 0 through the process and go on from the largest int to the
-  /// least, so one is handed out again only after 2^32 timers. A negative time is logged, and is due at the
-  /// next step.
+  /// least, so one is handed out again only after 2^32 timers, and never while a timer that has it is running
+  /// or paused. A negative time is logged, and is due at the next step.
   int AddOnceTimer(std::int64_t time, NkBase::Action<> callback, UpdateCallback updateCallBack = {});
   /// Runs `repeatCount` times, or without end when that is below 1. Each period starts when the one before
   /// it has run, not when that was due.
