@@ -101,8 +101,9 @@ class Package final : public std::enable_shared_from_this<Package> {
   /// Puts a sound bundle back in use.
   NkBase::Task<bool> Check(BundleInfo bundle, std::filesystem::path path);
   bool IsBeingChecked(const std::string& fileName) const;
-  /// Those of the bundles that the location needs.
-  std::vector<NkBase::Task<bool>> ChecksOf(const std::string& location) const;
+  /// Those of the bundle and of the bundles that the location needs. Once the manifest has changed, the
+  /// bundle that a read began with may be none of these.
+  std::vector<NkBase::Task<bool>> ChecksOf(const BundleInfo& bundle, const std::string& location) const;
 
   void RequireInitialized() const;
   bool IsIn(PackagePlayMode mode) const { return m_Store && m_Store->Options().playMode == mode; }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "host/engine/EngineLog.h"
@@ -99,7 +100,7 @@ Task<Bytes> Package::ReadAsync(std::string location) {
 }
 
 Task<Bytes> Package::ReadOnce(std::string location, BundleInfo bundle) {
-  for (const Task<bool>& check : ChecksOf(location)) co_await check;  // before anything is fetched for them
+  for (const Task<bool>& check : ChecksOf(bundle, location)) co_await check;  // before anything is fetched
   if (IsIn(PackagePlayMode::Hosted) && NeedsDownload(location)) {
     const auto downloader = CreateDownloader({location}, PARALLEL_COUNT, RETRIES);
     downloader->Begin();
@@ -184,10 +185,12 @@ bool Package::IsBeingChecked(const std::string& fileName) const {
   return check != m_Checks.end() && !check->second.IsDone();
 }
 
-std::vector<Task<bool>> Package::ChecksOf(const std::string& location) const {
+std::vector<Task<bool>> Package::ChecksOf(const BundleInfo& bundle, const std::string& location) const {
+  std::set<std::string> fileNames = {bundle.FileName()};
+  for (const BundleInfo* needed : BundlesOf(location)) fileNames.insert(needed->FileName());
   std::vector<Task<bool>> checks;
-  for (const BundleInfo* bundle : BundlesOf(location)) {
-    const auto check = m_Checks.find(bundle->FileName());
+  for (const std::string& fileName : fileNames) {
+    const auto check = m_Checks.find(fileName);
     if (check != m_Checks.end()) checks.push_back(check->second);
   }
   return checks;

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <stdexcept>
 
 #include "host/engine/Files.h"
 #include "host/packages/Crypto.h"
@@ -40,6 +41,40 @@ void FlipLastByte(const fs::path& path) {
   const int last = file.seekg(-1, std::ios::end).get();
   file.seekp(-1, std::ios::end).put(static_cast<char>(last ^ 1));
 }
+
+/// Holds the first asynchronous opens until the test lets each finish or fail; the later ones go through.
+class HeldOpens final : public IBundleDecryption {
+ public:
+  HeldOpens(std::shared_ptr<const IBundleDecryption> real, std::size_t count)
+      : m_Real(std::move(real)), m_Count(count) {}
+
+  DecryptedBundle LoadBundle(const BundleFile& file) const override { return m_Real->LoadBundle(file); }
+  DecryptedBundle LoadBundleAsync(const BundleFile& file) const override {
+    if (m_Held.size() == m_Count) return m_Real->LoadBundleAsync(file);
+    m_Held.emplace_back(file, NkBase::TaskSource<std::shared_ptr<Bundle>>());
+    return {.request = m_Held.back().second.GetTask()};
+  }
+  DecryptedBundle LoadBundleFallback(const BundleFile& file) const override {
+    return m_Real->LoadBundleFallback(file);
+  }
+  NkBase::Bytes ReadFileData(const BundleFile& file) const override { return m_Real->ReadFileData(file); }
+  std::string ReadFileText(const BundleFile& file) const override { return m_Real->ReadFileText(file); }
+
+  /// Copied first: whoever it resumes may open more.
+  void Finish(std::size_t number) const {
+    const auto [file, open] = m_Held.at(number);
+    open.SetResult(m_Real->LoadBundle(file).bundle);
+  }
+  void Fail(std::size_t number) const {
+    const auto [file, open] = m_Held.at(number);
+    open.SetError(std::runtime_error("It could not be read."));
+  }
+
+ private:
+  std::shared_ptr<const IBundleDecryption> m_Real;
+  std::size_t m_Count;
+  mutable std::vector<std::pair<BundleFile, NkBase::TaskSource<std::shared_ptr<Bundle>>>> m_Held;
+};
 
 /// A player who has version 1, and a server that has version 2.
 class PackageUpdate : public EngineTest {
@@ -391,6 +426,21 @@ TEST_F(PackageUpdate, ChecksABundleThatFailsAReadInTheBackgroundAndReadsNothingO
     EXPECT_THAT(server.TakeRequests(), SizeIs(damaged ? 1 : 0));
     EXPECT_FALSE(package->NeedsDownload(TEXT)) << "fetched again, or back in use";
   }
+}
+
+TEST_F(PackageUpdate, AReadThatOutlastsItsManifestWaitsForTheCheckOfTheBundleItBeganWith) {
+  const auto held = std::make_shared<HeldOpens>(options.decryption, 2);
+  options.decryption = held;
+  ASSERT_EQ(Launch(), "");
+  const auto opening = package->ReadAsync(TEXT);
+  const auto failing = package->ReadAsync(TEXT);
+  ASSERT_EQ(UpdateManifest("2"), "");
+  ASSERT_EQ(Download(), "");  // so that the text of version 2 is there to be read
+
+  held->Fail(1);  // puts version 1's text bundle under a check
+  held->Finish(0);
+  EXPECT_THROW(Await(failing), PackageError);
+  EXPECT_EQ(Await(opening), ToBytes("story 1"));
 }
 
 TEST_F(PackageUpdate, AForgedKeptManifestCountsAsNone) {
