@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "NkLibs/Pool/NkAllocator.h"
 #include "bench/Ratio.h"
@@ -38,6 +39,23 @@ void MakeShared(benchmark::State& state) {
 }
 
 const Registration POOL({"pool", 1.0, AllocAndRelease, MakeShared});
+
+/// A list taken and returned while lists that the allocator lends until its next update are out.
+template <int Temporaries>
+void AllocAndReleaseAmongTemporaries(benchmark::State& state) {
+  using List = std::vector<std::int32_t>;
+  NkAllocator::Init(std::make_shared<NkLibs::PoolDictionary>());
+  for (int i = 0; i < Temporaries; ++i) NkAllocator::AllocTemp<List>();
+  for (auto _ : state) {
+    auto list = NkAllocator::Alloc<List>();
+    benchmark::DoNotOptimize(list.get());
+    NkAllocator::Release(std::move(list));
+  }
+  NkAllocator::Update(0);
+}
+
+const Registration POOL_TEMPORARIES({"pool-temps", 1.3, AllocAndReleaseAmongTemporaries<1000>,
+                                     AllocAndReleaseAmongTemporaries<10>});
 
 }  // namespace
 }  // namespace NkBench

@@ -35,15 +35,22 @@ bool ObjectAllocator::ReleaseToAnyPool(AnyObject obj) {
   return pool && pool->Put(std::move(obj));
 }
 
-void ObjectAllocator::AddLaterObject(AnyObject obj) {
+void ObjectAllocator::AddLaterObject(AnyObject obj, bool mayHaveBasesAtOffsets) {
   if (!obj) return;
   const void* address = obj.Address();
-  _laterObjects.Enqueue(std::move(obj), address);
+  AnyObject listed = mayHaveBasesAtOffsets ? obj : nullptr;
+  if (_laterObjects.Enqueue(std::move(obj), address) && listed) {
+    _laterObjectsWithBasesAtOffsets.Enqueue(std::move(listed));
+  }
 }
 
 void ObjectAllocator::ReleaseLaterObjects() {
   for (std::size_t left = _laterObjects.Count(); left > 0 && !_laterObjects.Empty(); --left) {
     AnyObject obj = _laterObjects.Dequeue();
+    if (!_laterObjectsWithBasesAtOffsets.Empty() &&
+        _laterObjectsWithBasesAtOffsets.Peek().Address() == obj.Address()) {
+      _laterObjectsWithBasesAtOffsets.Dequeue();
+    }
     if (IObjectPool* pool = GetObjectPool(obj.Type())) pool->Put(std::move(obj));
   }
 }

@@ -13,6 +13,7 @@
 #include "NkLibs/Pool/IdentityQueue.h"
 #include "NkLibs/Pool/TypeKey.h"
 #include "foundation/OrderedMap.h"
+#include "foundation/Queue.h"
 
 namespace NkLibs {
 
@@ -39,7 +40,7 @@ class ObjectAllocator final {
   template <class T>
   std::shared_ptr<T> AllocTemp() {
     std::shared_ptr<T> obj = Alloc<T>();
-    AddLaterObject(obj);
+    AddLaterObject(obj, !std::is_standard_layout_v<T>);
     return obj;
   }
 
@@ -47,6 +48,10 @@ class ObjectAllocator final {
   /// object is refused, whatever type it is seen as. Through a base class without virtual functions an
   /// object's own type is out of sight, and it is offered to the pool of that base: return such an object as
   /// its own type or through a polymorphic base. Moving the pointer in saves two atomic operations.
+  ///
+  /// It takes constant time, except through a base without virtual functions, where a temporary may lie at
+  /// an offset: the object is then compared with each temporary out whose class is not standard-layout (any
+  /// class with virtual functions, for one).
   template <class T>
   bool Release(const std::shared_ptr<T>& obj) {
     return Release(std::shared_ptr<T>(obj));
@@ -106,16 +111,16 @@ class ObjectAllocator final {
 
   bool ReleaseToAnyPool(AnyObject obj);
 
-  /// Through a polymorphic type an object's own address tells it at once. Through any other, only its owner
-  /// does, and each temporary is compared with it.
+  /// A temporary is listed by its own address, which is also that of every polymorphic type it is seen
+  /// through, and of every base of a standard-layout class. Only a base of another class may lie at an
+  /// offset, where just the owner tells: each temporary of such a class is compared with the object.
   template <class T>
   bool IsLaterObject(const std::shared_ptr<T>& obj) const {
     if (_laterObjects.Empty()) return false;
-    if constexpr (std::is_polymorphic_v<T>) {
-      return _laterObjects.Contains(AnyObject::AddressOf(*obj));
-    } else {
-      return _laterObjects.Any([&](const AnyObject& later) { return later.SharesOwnerWith(obj); });
-    }
+    if (_laterObjects.Contains(AnyObject::AddressOf(*obj))) return true;
+    if constexpr (std::is_polymorphic_v<T>) return false;
+    return _laterObjectsWithBasesAtOffsets.Any(
+        [&](const AnyObject& later) { return later.SharesOwnerWith(obj); });
   }
 
   IObjectPool* GetObjectPool(const std::type_info& type) {
@@ -137,12 +142,14 @@ class ObjectAllocator final {
 
   IObjectPool* LookUpObjectPool(const std::type_info& type);
   IObjectPool& AddObjectPool(const std::type_info& type, std::shared_ptr<IObjectPool> pool);
-  void AddLaterObject(AnyObject obj);
+  void AddLaterObject(AnyObject obj, bool mayHaveBasesAtOffsets);
   void ReleaseLaterObjects();
 
   std::shared_ptr<PoolDictionary> _dictPool;
   std::array<Hint, std::size_t{1} << HINT_BITS> _hints{};
   IdentityQueue<AnyObject> _laterObjects;
+  // Those of _laterObjects, in the same order, whose class is not standard-layout.
+  NkBase::Queue<AnyObject> _laterObjectsWithBasesAtOffsets;
 };
 
 }  // namespace NkLibs

@@ -200,6 +200,9 @@ TEST_F(Allocator, TakesTemporariesBackAtUpdateInOrder) {
   EXPECT_TRUE(allocator.Release(first));
   EXPECT_NE(allocator.Alloc<Plain>(), seenAsPlainBase);
   EXPECT_EQ(allocator.Alloc<SpecialPlain>(), seenAsPlainBase);
+  // No longer a temporary, while another is out.
+  allocator.AllocTemp<SpecialItem>();
+  EXPECT_TRUE(allocator.Release(seenAsPlainBase));
 }
 
 TEST_F(Allocator, FinishesAnInterruptedPassAtTheNextUpdate) {
