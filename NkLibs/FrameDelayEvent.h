@@ -59,7 +59,7 @@ class FrameDelayEvent {
     auto record = NkAllocator::Alloc<DelayFrameData<EventArg<Args>...>>();
     record->Init(info);
     record->callback = std::move(listener);
-    record->TieArgs() = std::tie(args...);
+    record->TieArgs() = std::forward_as_tuple(ToEventArg(args)...);
     handler->AddItem(std::move(record));
   }
 

@@ -72,7 +72,7 @@ class FrameEvent {
 
     auto record = NkAllocator::Alloc<FrameData<EventArg<Args>...>>();
     record->callback = *listeners;
-    record->TieArgs() = std::tie(args...);
+    record->TieArgs() = std::forward_as_tuple(ToEventArg(args)...);
     handler->AddItem(std::move(record));
   }
 

@@ -44,15 +44,15 @@ class BaseEventMgr {
 
   /// Calls the id's listeners in the order they were added. Listeners added or removed meanwhile take effect
   /// from the next emit, and an error that one throws ends this one. Arguments of another signature are
-  /// logged and reach nobody. Allocates nothing, beyond the std::string that a C string becomes. Classes
-  /// other than small plain ones and smart pointers are not copied: listeners get the emitter's own object,
-  /// so emit a copy of one that a listener may change or destroy.
+  /// logged and reach nobody. Allocates nothing, beyond the std::string that a C string becomes (empty for a
+  /// null one). Classes other than small plain ones and smart pointers are not copied: listeners get the
+  /// emitter's own object, so emit a copy of one that a listener may change or destroy.
   template <class... Args>
   void Emit(TE id, const Args&... args) {
     const AnyListeners* entry = dictEvent.Find(id);
     if (!entry) return;
     if (const auto* listeners = entry->As<EventArg<Args>...>()) {
-      (*listeners)(args...);
+      (*listeners)(ToEventArg(args)...);
     } else {
       LogEmitException(id);
     }

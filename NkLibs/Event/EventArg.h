@@ -9,13 +9,27 @@
 
 namespace NkLibs {
 
-/// The type that an argument has in an event's signature: decayed, and std::string for text (a literal, a
-/// char array or a char pointer, mutable or not). Nothing else converts, so an emitted int does not reach a
-/// listener of long.
+/// A literal, a char array or a char pointer, mutable or not.
 template <class T>
-using EventArg = std::conditional_t<std::is_same_v<std::decay_t<const T>, const char*> ||
-                                        std::is_same_v<std::decay_t<const T>, char*>,
-                                    std::string, std::decay_t<const T>>;
+inline constexpr bool IS_C_STRING =
+    std::is_same_v<std::decay_t<const T>, const char*> || std::is_same_v<std::decay_t<const T>, char*>;
+
+/// The type that an argument has in an event's signature: decayed, and std::string for a C string. Nothing
+/// else converts, so an emitted int does not reach a listener of long.
+template <class T>
+using EventArg = std::conditional_t<IS_C_STRING<T>, std::string, std::decay_t<const T>>;
+
+/// An emitted argument as its event type: a C string as text, empty when the pointer is null, and anything
+/// else as it is.
+template <class T>
+decltype(auto) ToEventArg(const T& arg) {
+  if constexpr (IS_C_STRING<T>) {
+    const char* text = arg;
+    return text ? std::string(text) : std::string();
+  } else {
+    return (arg);
+  }
+}
 
 /// Whether a copy of `arg` as its event type keeps all of it: a copy through a polymorphic base keeps only
 /// the base. The buses that call later, and so keep copies, refuse an emit that would cut one down.

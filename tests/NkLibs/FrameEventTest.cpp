@@ -302,6 +302,24 @@ TEST(FrameData, PassesItsFieldsInOrderAndResetsThem) {
   EXPECT_THROW(record.Callback(), NkBase::NullReferenceError);
 }
 
+TEST(FrameBuses, TakeANullCStringAsEmptyText) {
+  NkAllocator::Init(std::make_shared<PoolDictionary>());
+  FrameEvent<EnumFrameEventId> queued;
+  FrameDelayEvent<EnumFrameEventId> delayed;
+  std::string heard;
+  const auto hear = [&](const std::string& text) { heard += "(" + text + ")"; };
+  queued.AddListener(LOW, hear);
+  delayed.AddListener(LOW, hear);
+  char a[] = "a";
+  for (char* text : {a, static_cast<char*>(nullptr)}) {
+    queued.Emit(LOW, text);
+    delayed.Emit(LOW, {}, static_cast<const char*>(text));
+  }
+  queued.Update(0);
+  delayed.FixUpdate();
+  EXPECT_EQ(heard, "(a)()(a)()");
+}
+
 TEST(FrameBuses, AllocateNothingOnceWarmAndLetGoOfArguments) {
   NkAllocator::Init(std::make_shared<PoolDictionary>());
   FrameEvent<EnumFrameEventId> queued;

@@ -56,6 +56,7 @@ TEST_F(EventBus, TakesEveryKindOfCallableAndComparesSignaturesAfterDecay) {
   Core::Event().Emit(ID, &calls, std::string("b"));
   char text[] = "d";
   Core::Event().Emit(ID, &calls, static_cast<char*>(text));
+  Core::Event().Emit(ID, &calls, static_cast<char*>(nullptr));
   Core::Event().RemoveListener(ID, NkBase::Delegate(&target, &Target::Twice));
   Core::Event().Emit(ID, &calls, "c");
   EXPECT_EQ(calls, "aaabbdd");
