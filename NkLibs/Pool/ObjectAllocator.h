@@ -56,8 +56,10 @@ class ObjectAllocator final {
   bool Release(const std::shared_ptr<T>& obj) {
     return Release(std::shared_ptr<T>(obj));
   }
+  /// Either way the pointer moved in is empty afterwards.
   template <class T>
-  bool Release(std::shared_ptr<T>&& obj) {
+  bool Release(std::shared_ptr<T>&& given) {
+    std::shared_ptr<T> obj = std::move(given);
     if (!obj || IsLaterObject(obj)) return false;
     if constexpr (std::default_initializable<T>) {
       // The pool is found by the static type, so that the search need not wait for the object.

@@ -190,6 +190,9 @@ TEST_F(Allocator, TakesTemporariesBackAtUpdateInOrder) {
   EXPECT_TRUE(allocator.Release(allocator.Alloc<Plain>()));
   EXPECT_FALSE(allocator.Release(seenAsBase));
   EXPECT_FALSE(allocator.Release(seenAsPlainBase));
+  std::shared_ptr<Item> moved = seenAsBase;
+  EXPECT_FALSE(allocator.Release(std::move(moved)));
+  EXPECT_EQ(moved, nullptr);  // refused, and still taken from the caller
   allocator.ClearAll(None);
   EXPECT_EQ(seenAsBase->resets, 0);
 
