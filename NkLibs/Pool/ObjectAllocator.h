@@ -106,9 +106,15 @@ class ObjectAllocator final {
 
   template <class T>
   [[gnu::noinline]] std::shared_ptr<T> AllocFromAnyPool() {
+    IObjectPool& pool = EnsureObjectPool<T>();
+    return IsPlainPoolOf<T>(pool) ? static_cast<BasePool<T>&>(pool).GetObj() : pool.GetObj<T>();
+  }
+
+  /// T's pool, which the registry is given when it has none.
+  template <class T>
+  IObjectPool& EnsureObjectPool() {
     IObjectPool* pool = GetObjectPool(typeid(T));
-    if (!pool) pool = &AddObjectPool(typeid(T), std::make_shared<BasePool<T>>());
-    return IsPlainPoolOf<T>(*pool) ? static_cast<BasePool<T>*>(pool)->GetObj() : pool->GetObj<T>();
+    return pool ? *pool : AddObjectPool(typeid(T), std::make_shared<BasePool<T>>());
   }
 
   bool ReleaseToAnyPool(AnyObject obj);
