@@ -28,7 +28,10 @@ std::optional<std::string> KeyValueFile::Find(std::string_view key) const {
 
 bool KeyValueFile::Save() const {
   try {
-    ReplaceFile(m_Path, NkBase::AsBytes(nlohmann::json(m_Entries).dump(2)));
+    // Replaced rather than refused, so that one text cut in the middle of a character blocks no other.
+    const std::string text =
+        nlohmann::json(m_Entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    ReplaceFile(m_Path, NkBase::AsBytes(text));
     return true;
   } catch (const std::exception& error) {
     EngineLog::Error(NkBase::Format("Cannot save '{0}': {1}", m_Path.string(), error.what()));

@@ -28,7 +28,8 @@ class KeyValueFile {
 
   void Set(std::string key, std::string text) { m_Entries.insert_or_assign(std::move(key), std::move(text)); }
 
-  /// Replaces the file as a whole. A failure is logged, and answers false.
+  /// Replaces the file as a whole. Bytes that are not UTF-8 are written as U+FFFD. A failure is logged, and
+  /// answers false.
   bool Save() const;
 
  private:

@@ -61,6 +61,22 @@ TEST_F(SettingStore, KeepsWhatWasSavedForTheNextLaunch) {
   EXPECT_FALSE(settings->HasSetting("unsaved"));
 }
 
+TEST_F(SettingStore, SavesTheOthersWhenATextIsNotUtf8) {
+  auto settings = Add<SettingComponent>();
+  settings->SetString("Nickname", "Zo\xC3");  // cut in the middle of a character
+  settings->SetString("Town", "Zo\xC3\xAB");
+  EXPECT_TRUE(settings->Save());
+  settings->SetInt("MusicVolume", 3);
+  EXPECT_TRUE(settings->Save());
+
+  Restart();
+  settings = Add<SettingComponent>();
+  EXPECT_EQ(settings->GetInt("MusicVolume", -1), 3);
+  EXPECT_EQ(settings->GetString("Nickname"), "Zo\uFFFD");
+  EXPECT_THAT(NkBase::AsText(ReadFile(app.persistentDataPath / "Settings.json").value()),
+              HasSubstr("\"Town\": \"Zo\xC3\xAB\""));
+}
+
 TEST_F(SettingStore, FallsBackToTheDefaultsWhenItsFileIsDamaged) {
   ReplaceFile(app.persistentDataPath / "Settings.json", NkBase::AsBytes(R"({"muted": "0", )"));
   EXPECT_TRUE(Add<SettingComponent>()->GetBool("muted", true));
