@@ -25,9 +25,11 @@ namespace fs = std::filesystem;
 using namespace FrameworkExtensions::Texture;
 using namespace NkHost;
 using NkGame::GameModule;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using Set = NkGame::SetTextureExtensions;
 using SetAsync = FrameworkExtensions::Texture::SetTextureExtensions;
 
@@ -214,6 +216,18 @@ class FullTextureCache : public GameTest {
     return GameModule::TextureSet()->SaveTexture(std::to_string(entry), Content(entry));
   }
 
+  /// As if the disk filled up once a file reached 100 KB, which the copy of the first entry does.
+  static bool SaveOnAFullDisk(int entry) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = Save(entry);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    return saved;
+  }
+
   void Relaunch() {
     Restart();
     StartGame();
@@ -261,17 +275,27 @@ TEST_F(FullTextureCache, StaysInUseWhenAStepOfGrowingFails) {
   }
 
   // The disk fills up during the copy.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{100'000, usual.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const bool saved = Save(FULL);
-  setrlimit(RLIMIT_FSIZE, &usual);
-  EXPECT_FALSE(saved);
+  EXPECT_FALSE(SaveOnAFullDisk(FULL));
   EXPECT_FALSE(fs::exists(second));
   ExpectCache(first, FULL, 64);
 
+  EXPECT_TRUE(Save(FULL));
+  ExpectCache(second, 65, 128);
+}
+
+TEST_F(FullTextureCache, TakesNoNewEntriesForTheRestOfTheLaunchOnceItCouldNotGrow) {
+  EXPECT_FALSE(SaveOnAFullDisk(FULL));
+  EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("next launch")));
+
+  // Growing would succeed now, but is not tried again.
+  for (int entry = FULL; entry < FULL + 3; ++entry) EXPECT_FALSE(Save(entry));
+  EXPECT_FALSE(fs::exists(second));
+  EXPECT_THAT(LoggedErrors(), SizeIs(1));
+  EXPECT_TRUE(GameModule::TextureSet()->HasFile(std::to_string(FULL - 1)));
+  Set::SetTextureByFileSystem(Add<RawImage>(), "0");
+  EXPECT_THAT(Logged(LogChannel::Info), Contains("200000"));
+
+  ExpectCache(first, FULL, 64);
   EXPECT_TRUE(Save(FULL));
   ExpectCache(second, 65, 128);
 }

@@ -57,10 +57,7 @@ std::optional<ByteView> TextureCache::Read(std::string_view name) {
 }
 
 bool TextureCache::Write(std::string_view name, ByteView content) {
-  return Attempt([&] {
-    CheckFileSystem();
-    return m_TextureFileSystem->WriteFile(name, content);
-  });
+  return Attempt([&] { return CheckFileSystem() && m_TextureFileSystem->WriteFile(name, content); });
 }
 
 std::string TextureCache::CurrentName() const {
@@ -80,9 +77,22 @@ std::optional<ByteView> TextureCache::ReadIntoBuffer(std::string_view name) {
   return m_TextureFileSystem->ReadFile(name, m_Buffer);
 }
 
-void TextureCache::CheckFileSystem() {
+bool TextureCache::CheckFileSystem() {
   if (!m_TextureFileSystem) m_TextureFileSystem = Create(CurrentName(), m_FileSystemMaxFileLength);
-  if (m_TextureFileSystem->FileCount() >= m_TextureFileSystem->MaxFileCount()) Grow();
+  if (m_TextureFileSystem->FileCount() < m_TextureFileSystem->MaxFileCount()) return true;
+  if (m_CannotGrow) return false;
+  try {
+    Grow();
+    return true;
+  } catch (const FrameworkError& error) {
+    // Trying again at every save would copy every entry each time, and fill the disk each time.
+    m_CannotGrow = true;
+    Log::Error(
+        "The texture cache is full and could not grow, so it takes no new entries until the next "
+        "launch. {0}",
+        error.what());
+    return false;
+  }
 }
 
 void TextureCache::Grow() {

@@ -13,7 +13,8 @@ namespace FrameworkExtensions::Texture {
 
 /// Image files by name, in one file of the persistent data folder. A cache file that is full is replaced by
 /// one twice its size, under the other of two names; a setting says which is current. However that is
-/// interrupted, the current one has every entry.
+/// interrupted, the current one has every entry. Once growing has failed, a full cache takes no new entries
+/// until the next launch, and serves those it has.
 ///
 /// A failure is logged and answered as a miss or a refusal.
 class TextureCache {
@@ -32,7 +33,8 @@ class TextureCache {
   std::string CurrentName() const;
   std::unique_ptr<NkHost::FileSystem> Create(const std::string& name, int maxFileCount) const;
   std::optional<NkBase::ByteView> ReadIntoBuffer(std::string_view name);
-  void CheckFileSystem();
+  /// Whether there is room for an entry, growing the cache if need be.
+  bool CheckFileSystem();
   void Grow();
   void CopyEntriesTo(NkHost::FileSystem& other);
   void MakeCurrent(const std::string& name);
@@ -42,6 +44,7 @@ class TextureCache {
   int m_FileSystemMaxFileLength;                            // of a cache file that starts from nothing
   std::unique_ptr<NkHost::FileSystem> m_TextureFileSystem;  // null while there is no cache file
   NkBase::Bytes m_Buffer;                                   // doubles as needed, and never shrinks
+  bool m_CannotGrow = false;                                // growing has failed in this launch
 };
 
 }  // namespace FrameworkExtensions::Texture
