@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL_image.h>
 
@@ -26,6 +27,49 @@ Surface ReadPngOrJpeg(NkBase::ByteView file) {
     image.reset(IMG_LoadJPG_RW(stream.get()));
   }
   return image;
+}
+
+/// Chunk by chunk, each its length, type, data and checksum, up to the end chunk.
+bool IsCompletePng(NkBase::ByteView file) {
+  constexpr std::size_t SIGNATURE_LENGTH = 8, FRAME_LENGTH = 12;
+  constexpr std::string_view END_TYPE = "IEND";
+  for (std::size_t at = SIGNATURE_LENGTH; file.size() - at >= FRAME_LENGTH;) {
+    const std::size_t length = std::size_t{file[at]} << 24 | std::size_t{file[at + 1]} << 16 |
+                               std::size_t{file[at + 2]} << 8 | file[at + 3];
+    if (length > file.size() - at - FRAME_LENGTH) return false;
+    if (NkBase::AsText(file.subspan(at + 4, END_TYPE.size())) == END_TYPE) return true;
+    at += FRAME_LENGTH + length;
+  }
+  return false;
+}
+
+/// Marker by marker, skipping each segment by its length and the coded data that follows a start of scan, up
+/// to the end-of-image marker.
+bool IsCompleteJpeg(NkBase::ByteView file) {
+  constexpr std::uint8_t PREFIX = 0xFF, END_OF_IMAGE = 0xD9, START_OF_SCAN = 0xDA;
+  const auto standsAlone = [](std::uint8_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);  // no length: restarts and the like
+  };
+  std::size_t at = 2;  // past the start-of-image marker
+  while (at + 1 < file.size()) {
+    if (file[at] != PREFIX) return false;
+    const std::uint8_t marker = file[at + 1];
+    if (marker == PREFIX) {  // fill before a marker
+      ++at;
+      continue;
+    }
+    at += 2;
+    if (marker == END_OF_IMAGE) return true;
+    if (standsAlone(marker)) continue;
+    if (at + 1 >= file.size()) return false;
+    at += std::size_t{file[at]} << 8 | file[at + 1];
+    if (marker != START_OF_SCAN) continue;
+    // Coded data holds a prefix byte only before 0 or a restart marker.
+    while (at + 1 < file.size() && (file[at] != PREFIX || file[at + 1] == 0 || standsAlone(file[at + 1]))) {
+      ++at;
+    }
+  }
+  return false;
 }
 
 /// An SDL stream that appends what is written to it to the bytes.
@@ -65,6 +109,12 @@ bool Texture2D::LoadImage(NkBase::ByteView file) {
   m_Width = rgba->w;
   m_Height = rgba->h;
   return true;
+}
+
+bool Texture2D::IsCompleteFile(NkBase::ByteView file) {
+  const std::string_view text = NkBase::AsText(file);
+  if (text.starts_with("\x89PNG\r\n\x1A\n")) return IsCompletePng(file);
+  return text.starts_with("\xFF\xD8") && IsCompleteJpeg(file);
 }
 
 NkBase::Bytes Texture2D::EncodeToPng() const {

@@ -17,7 +17,12 @@ class Texture2D final : public Object {
   static Handle<Texture2D> Decode(std::string name, NkBase::ByteView file);
 
   /// Takes the size and pixels of a PNG or JPEG file. Answers false for anything else, and stays as it was.
+  /// A file that is cut short may still load, with what arrived of it.
   bool LoadImage(NkBase::ByteView file);
+
+  /// Whether the file goes on to its end: a PNG to its end chunk, a JPEG to its end-of-image marker. False
+  /// for any other file, as LoadImage takes none. Reads no pixels.
+  static bool IsCompleteFile(NkBase::ByteView file);
 
   /// The texture as a PNG file. Empty when it has no pixels.
   NkBase::Bytes EncodeToPng() const;

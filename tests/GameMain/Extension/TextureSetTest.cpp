@@ -16,6 +16,7 @@
 #include "host/framework/pool/ObjectPoolComponent.h"
 #include "sample/services/LoopbackServer.h"
 #include "tests/support/AssetTest.h"
+#include "tests/support/FaultyServer.h"
 #include "tests/support/TestImages.h"
 
 namespace NkTest {
@@ -174,12 +175,70 @@ TEST_F(TextureSet, CachesADownloadedImageButNoOtherBytes) {
 
   Set::SetTextureByNetwork(image, server.Url() + "/flag.png", "avatar");
   ASSERT_TRUE(StepUntil([&] { return Pool()->Count() == 1; }));
+  const Handle<Texture2D> flag = image->texture;
   SetAsync::SetTextureByNetworkAsync(image, server.Url() + "/note.txt", "avatar");
-  ASSERT_TRUE(StepUntil([&] { return Pool()->Count() == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return image->texture != flag; }));
   EXPECT_EQ(image->texture->Width(), 0);
+  EXPECT_EQ(Pool()->Count(), 1u);
 
   Set::SetTextureByFileSystem(image, "avatar");
   EXPECT_EQ(PixelsOf(image->texture), FLAG.pixels);
+}
+
+/// Downloads from a folder whose files a test may change between requests.
+class TextureDownloads : public TextureSet {
+ protected:
+  std::string Put(const std::string& file, NkBase::ByteView content) {
+    ReplaceFile(cdn / file, content);
+    return files.Url() + "/" + file;
+  }
+
+  const fs::path cdn = folder / "cdn";
+  FaultyServer files{cdn};
+};
+
+TEST_F(TextureDownloads, KeepOnlyAWholeImageAndDownloadAgainAfterAnyOther) {
+  const NkBase::Bytes backdrop = ReadFile(SourceFolder() / "sample/resources/Launch/Backdrop.jpg").value();
+  const struct {
+    const char* file;
+    NkBase::Bytes first, whole;
+    int firstWidth;
+  } cases[] = {
+      {"cut.jpg", NkBase::ToBytes(std::span(backdrop).first(backdrop.size() / 2)), backdrop,
+       Texture2D::Decode("backdrop", backdrop)->Width()},
+      {"no-end-chunk.png", NkBase::ToBytes(std::span(FLAG.file).first(FLAG.file.size() - 12)), FLAG.file, 2},
+      {"sign-in.png", NkBase::ToBytes("<html>Sign in to use this network.</html>"), FLAG.file, 0},
+  };
+  const std::pair<const char*, void (*)(const Handle<RawImage>&, const std::string&, const std::string&)>
+      forms[] = {{"Network", &Set::SetTextureByNetwork},
+                 {"NetworkAsync", &SetAsync::SetTextureByNetworkAsync}};
+  for (const auto& [form, request] : forms) {
+    for (const auto& [file, first, whole, firstWidth] : cases) {
+      const std::string name = std::string(form) + "-" + file;
+      SCOPED_TRACE(name);
+      const std::string url = Put(name, first);
+      files.TakeRequests();
+      image->texture = nullptr;
+      request(image, url, name);
+      ASSERT_TRUE(StepUntil([&] { return image->texture != nullptr; }));
+      const Handle<Texture2D> shown = image->texture;
+      EXPECT_EQ(shown->Width(), firstWidth);
+      EXPECT_FALSE(GameModule::TextureSet()->HasFile(name));
+      EXPECT_FALSE(Pool()->Find(url));
+
+      Put(name, whole);
+      request(image, url, name);
+      ASSERT_TRUE(StepUntil([&] { return image->texture != shown; }));
+      EXPECT_THAT(files.TakeRequests(name), SizeIs(2));
+      EXPECT_EQ(PixelsOf(image->texture), PixelsOf(Texture2D::Decode(name, whole)));
+      EXPECT_TRUE(GameModule::TextureSet()->HasFile(name));
+      EXPECT_TRUE(Pool()->Find(url));
+      Step(1, 30s);
+      EXPECT_FALSE(shown) << "destroyed once it is no longer shown";
+    }
+  }
+  EXPECT_EQ(Records(), 1u);
+  EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
 TEST_F(TextureSet, SavesATextureAsPngAndScansEveryThirtySecondsOfRealTime) {

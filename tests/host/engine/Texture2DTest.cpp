@@ -47,5 +47,32 @@ TEST_F(Texture2DTest, StaysAsItWasForAnythingElse) {
   }
 }
 
+TEST_F(Texture2DTest, TellsAFileThatGoesOnToItsEnd) {
+  const auto joined = [](NkBase::ByteView head, NkBase::ByteView rest) {
+    NkBase::Bytes file = NkBase::ToBytes(head);
+    file.insert(file.end(), rest.begin(), rest.end());
+    return file;
+  };
+  const NkBase::ByteView png = FLAG.file, jpeg = JPEG;
+  // A comment whose text looks like the end of the image.
+  const NkBase::Bytes comment = {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x04, 0xFF, 0xD9};
+  const std::pair<NkBase::Bytes, bool> cases[] = {
+      {FLAG.file, true},
+      {joined(png, NkBase::AsBytes("appended")), true},
+      {NkBase::ToBytes(png.first(png.size() - 12)), false},
+      {NkBase::ToBytes(png.first(png.size() - 1)), false},
+      {JPEG, true},
+      {joined(jpeg, NkBase::Bytes(3)), true},
+      {NkBase::ToBytes(jpeg.first(jpeg.size() - 2)), false},
+      {joined(comment, jpeg.subspan(2)), true},
+      {comment, false},
+      {NkBase::ToBytes("\xFF\xD9 no image \xFF\xD9"), false},
+      {{}, false},
+  };
+  for (const auto& [file, complete] : cases) {
+    EXPECT_EQ(Texture2D::IsCompleteFile(file), complete) << testing::PrintToString(file);
+  }
+}
+
 }  // namespace
 }  // namespace NkTest

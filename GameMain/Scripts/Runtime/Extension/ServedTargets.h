@@ -9,12 +9,13 @@
 
 namespace FrameworkExtensions {
 
-/// A target that was given something from a pool, and so is one user of that item.
+/// A target that was given something from a pool, and so is one user of that item; or one that was given an
+/// item that no pool holds, and so is its only user.
 template <class Target>
 class ServedTarget {
  public:
-  ServedTarget(std::shared_ptr<Target> target, NkHost::ObjectPool::Item item)
-      : m_Target(std::move(target)), m_Item(std::move(item)) {}
+  ServedTarget(std::shared_ptr<Target> target, NkHost::ObjectPool::Item item, bool pooled = true)
+      : m_Target(std::move(target)), m_Item(std::move(item)), m_Pooled(pooled) {}
 
  protected:
   template <class>
@@ -22,6 +23,7 @@ class ServedTarget {
 
   std::shared_ptr<Target> m_Target;
   NkHost::ObjectPool::Item m_Item;
+  bool m_Pooled;
 };
 
 /// ServedTarget entries in the order they were served, and the scan that releases them.
@@ -31,7 +33,8 @@ class ServedTargets {
   void Add(Entry entry) { m_Entries.push_back(std::move(entry)); }
 
   /// For every frame. Each time the interval has passed, in unscaled seconds, the targets that answer
-  /// IsCanRelease give up their item and go back to the reference pool.
+  /// IsCanRelease give up their item and go back to the reference pool. An item that no pool holds goes with
+  /// its target.
   void Update(NkHost::ObjectPool& pool, float interval) {
     m_CheckCanReleaseTime += NkHost::Engine::Clock().UnscaledDeltaTime();
     if (m_CheckCanReleaseTime < interval) return;
@@ -41,7 +44,12 @@ class ServedTargets {
       if (!entry->m_Target->IsCanRelease()) continue;
       const Entry released = std::move(*entry);
       m_Entries.erase(entry);
-      pool.Unspawn(released.m_Item);
+      if (released.m_Pooled) {
+        pool.Unspawn(released.m_Item);
+      } else {
+        released.m_Item->Release(false);
+        NkHost::ReferencePool::Release(released.m_Item);
+      }
       NkHost::ReferencePool::Release(released.m_Target);
     }
   }

@@ -81,8 +81,8 @@ bool TextureSetComponent::AnswerAtOnce(const Target& target) {
   return item != nullptr;
 }
 
-void TextureSetComponent::Serve(const Target& target, const ObjectPool::Item& item) {
-  m_LoadTextureObjectsLinkedList.Add({target, item});
+void TextureSetComponent::Serve(const Target& target, const ObjectPool::Item& item, bool pooled) {
+  m_LoadTextureObjectsLinkedList.Add({target, item, pooled});
   target->SetTexture(item->Target().As<Texture2D>());
 }
 
@@ -155,8 +155,14 @@ Task<> TextureSetComponent::Download(Target target, std::string saveFilePath) {
 void TextureSetComponent::ServeDownloaded(const Target& target, NkBase::ByteView file,
                                           const std::string& saveFilePath) {
   const Handle<Texture2D> texture = Create<Texture2D>();
-  // What is no image, such as a network's login page, must not replace a good entry.
-  if (texture->LoadImage(file) && !saveFilePath.empty()) SaveTexture(saveFilePath, file);
+  // What is no image, such as a network's sign-in page, or an image cut short, is shown this once. Cached or
+  // pooled, it would stand for the image from then on.
+  if (!texture->LoadImage(file) || !Texture2D::IsCompleteFile(file)) {
+    Serve(target, TextureItemObject::Create(target->Texture2dFilePath(), texture, TextureLoad::FromNet),
+          false);
+    return;
+  }
+  if (!saveFilePath.empty()) SaveTexture(saveFilePath, file);
   PoolAndServe(target, texture, TextureLoad::FromNet);
 }
 

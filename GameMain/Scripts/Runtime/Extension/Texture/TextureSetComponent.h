@@ -30,7 +30,9 @@ struct TextureSetSettings {
 
 /// Gives textures to targets: from its pool if that has the target's key, whatever source is asked for, and
 /// otherwise from the cache file, the network or the asset package. Bytes that are no image give a texture of
-/// 0 by 0. It takes requests from the end of its first frame on, on the main thread.
+/// 0 by 0. A download that is not a whole image (no image, or one cut short) is shown to its target alone,
+/// and neither pooled nor cached, so that the next request downloads it again. It takes requests from the end
+/// of its first frame on, on the main thread.
 ///
 /// A request takes over its target, and gives it back to the reference pool when it ends without a texture or
 /// once a scan finds that the target no longer shows it.
@@ -76,7 +78,8 @@ class TextureSetComponent final : public NkHost::FrameworkComponent {
 
   /// Serves the target from the pool, or refuses it. False when it is left to be loaded.
   bool AnswerAtOnce(const Target& target);
-  void Serve(const Target& target, const NkHost::ObjectPool::Item& item);
+  /// An item that is not pooled is the target's alone.
+  void Serve(const Target& target, const NkHost::ObjectPool::Item& item, bool pooled = true);
   void PoolAndServe(const Target& target, const NkHost::Handle<NkHost::Texture2D>& texture,
                     TextureLoad source);
 
