@@ -241,6 +241,18 @@ TEST_F(TextureDownloads, KeepOnlyAWholeImageAndDownloadAgainAfterAnyOther) {
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
+TEST_F(TextureDownloads, DestroyTheTexturesThatTheyShowWhenTheComponentGoes) {
+  Set::SetTextureByNetwork(image, Put("flag.png", FLAG.file));
+  const Handle<RawImage> signIn = Add<RawImage>();
+  Set::SetTextureByNetwork(signIn, Put("sign-in.png", NkBase::ToBytes("<html>Sign in</html>")));
+  ASSERT_TRUE(StepUntil([&] { return image->texture && signIn->texture; }));
+  const Handle<Texture2D> pooled = image->texture, alone = signIn->texture;
+
+  Object::Destroy(GameModule::TextureSet());
+  EXPECT_FALSE(pooled);
+  EXPECT_FALSE(alone) << "though no pool holds it";
+}
+
 TEST_F(TextureSet, SavesATextureAsPngAndScansEveryThirtySecondsOfRealTime) {
   Engine::Clock().SetTimeScale(0);
   EXPECT_FALSE(GameModule::TextureSet()->SaveTexture("copy", *Object::Create<Texture2D>()));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/engine/Engine.h"
+#include "host/engine/EngineLog.h"
 #include "host/framework/pool/ObjectPool.h"
 
 namespace FrameworkExtensions {
@@ -51,6 +52,14 @@ class ServedTargets {
         NkHost::ReferencePool::Release(released.m_Item);
       }
       NkHost::ReferencePool::Release(released.m_Target);
+    }
+  }
+
+  /// For when the component that serves goes, along with its pool, whose shutdown releases the pooled items:
+  /// releases the items that no pool holds, which would otherwise outlive it.
+  void ReleaseUnpooled() {
+    for (const Entry& entry : m_Entries) {
+      if (!entry.m_Pooled) NkHost::EngineLog::Guard([&] { entry.m_Item->Release(true); });
     }
   }
 

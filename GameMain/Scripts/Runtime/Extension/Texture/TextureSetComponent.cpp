@@ -64,6 +64,7 @@ void TextureSetComponent::OnDestroy() {
     events->Unsubscribe<WebRequestSuccessEventArgs>({this, &TextureSetComponent::OnWebGetTextureSuccess});
     events->Unsubscribe<WebRequestFailureEventArgs>({this, &TextureSetComponent::OnWebGetTextureFailure});
   }
+  m_LoadTextureObjectsLinkedList.ReleaseUnpooled();
   if (const auto pools = Find<ObjectPoolComponent>(); pools && m_TexturePool) {
     pools->DestroyObjectPool(POOL_NAME);
   }
