@@ -40,6 +40,7 @@ class PointerTest : public GameTest {
   }
   void Move(int pointer, NkHost::Vector2 to) { Do({pointer, NkHost::PointerPhase::Move, to}); }
   void Up(int pointer = FINGER, NkHost::Vector2 at = INSIDE) { Do({pointer, NkHost::PointerPhase::Up, at}); }
+  void Cancel(int pointer = FINGER) { Do({pointer, NkHost::PointerPhase::Cancel, {}}); }
   void Tap(int pointer = FINGER, NkHost::Vector2 at = INSIDE) {
     Down(pointer, at);
     Up(pointer, at);

@@ -71,7 +71,9 @@ void EventSystem::OnUpdate() {
   if (std::exchange(m_LastFrame, frame) != frame - 1) ForgetPointers();
   Notify(m_Selected, &ISelectHandler::OnUpdateSelected);
   for (const PointerChange& change : Engine::Input().Changes()) {
-    if (change.pointerId < 0) {
+    if (change.phase == PointerPhase::Cancel) {
+      Forget(change.pointerId);
+    } else if (change.pointerId < 0) {
       ApplyToMouse(change);
     } else {
       ApplyToFinger(change);
@@ -83,10 +85,16 @@ void EventSystem::OnUpdate() {
 
 // A release may have gone unseen, and the next press under that id would count as a move of the old one.
 void EventSystem::ForgetPointers() {
-  for (auto& [id, pointer] : std::exchange(m_Pointers, {})) {
-    EndPress(pointer, nullptr);
-    SetHovered(pointer, nullptr);
-  }
+  for (auto& [id, pointer] : std::exchange(m_Pointers, {})) Abandon(pointer);
+}
+
+void EventSystem::Forget(int pointerId) {
+  if (auto taken = m_Pointers.extract(pointerId)) Abandon(taken.mapped());
+}
+
+void EventSystem::Abandon(Pointer& pointer) {
+  EndPress(pointer, nullptr);
+  SetHovered(pointer, nullptr);
 }
 
 void EventSystem::ApplyToMouse(const PointerChange& change) {

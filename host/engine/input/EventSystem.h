@@ -13,7 +13,7 @@ namespace NkHost {
 /// change or destroy any object; what one lets escape is logged.
 ///
 /// When it resumes after frames in which it did not run, it first ends the presses and drags that were under
-/// way, without a click or a drop.
+/// way, without a click or a drop. A cancelled pointer ends the same way.
 class EventSystem final : public Component {
  public:
   /// How many pixels a held pointer must move to begin a drag.
@@ -41,6 +41,8 @@ class EventSystem final : public Component {
   void OnUpdate() override;
 
   void ForgetPointers();
+  void Forget(int pointerId);
+  void Abandon(Pointer& pointer);
   void ApplyToMouse(const PointerChange& change);
   void ApplyToFinger(const PointerChange& change);
   Pointer& PointerOf(int pointerId);

@@ -23,8 +23,12 @@ void InputState::BeginFrame() {
 }
 
 void InputState::ApplyToMouse(const PointerChange& change) {
-  m_MousePosition = change.position;
   const int button = MousePointerId() - change.pointerId;
+  if (change.phase == PointerPhase::Cancel) {
+    m_Held.reset(button);
+    return;
+  }
+  m_MousePosition = change.position;
   if (change.phase == PointerPhase::Down) m_Held.set(button);
   if (change.phase == PointerPhase::Up && m_Held.test(button)) {
     m_Held.reset(button);
@@ -35,7 +39,9 @@ void InputState::ApplyToMouse(const PointerChange& change) {
 void InputState::ApplyToTouches(const PointerChange& change) {
   const Touch now{change.pointerId, change.position, change.phase == PointerPhase::Up};
   const auto known = std::ranges::find(m_Touches, change.pointerId, &Touch::fingerId);
-  if (known != m_Touches.end()) {
+  if (change.phase == PointerPhase::Cancel) {
+    if (known != m_Touches.end()) known->ended = true;
+  } else if (known != m_Touches.end()) {
     if (!known->ended || change.phase == PointerPhase::Down) *known = now;
   } else if (change.phase == PointerPhase::Down) {
     m_Touches.push_back(now);

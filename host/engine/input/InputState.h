@@ -10,7 +10,9 @@ namespace NkHost {
 /// The values are the indices by which InputState knows the buttons.
 enum class MouseButton { Left, Right, Middle };
 
-enum class PointerPhase { Down, Move, Up };
+/// Cancel ends a pointer without a release: its touch was cancelled, or the app lost the focus while it was
+/// down. A cancel's position is not used.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 /// Something that a finger or the mouse did. Screen points are in pixels from the bottom left corner.
 struct PointerChange {
@@ -26,7 +28,7 @@ constexpr int MousePointerId(MouseButton button = MouseButton::Left) { return -1
 struct Touch {
   int fingerId = 0;
   Vector2 position;
-  /// It left the screen in this frame.
+  /// It left the screen in this frame, or was cancelled.
   bool ended = false;
 };
 
@@ -42,7 +44,8 @@ class InputState {
   const std::vector<PointerChange>& Changes() const { return m_Changes; }
 
   Vector2 MousePosition() const { return m_MousePosition; }
-  /// These two throw std::out_of_range for an index that is no MouseButton.
+  /// These two throw std::out_of_range for an index that is no MouseButton. A cancelled button is no longer
+  /// held, and was not released.
   bool IsMouseButtonHeld(int button) const { return m_Held.test(button); }
   bool WasMouseButtonReleased(int button) const { return m_Released.test(button); }
 

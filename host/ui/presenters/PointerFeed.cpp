@@ -1,6 +1,7 @@
 #include "host/ui/presenters/PointerFeed.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 
@@ -34,15 +35,19 @@ void PointerFeed::Report(const SDL_Event& event, Vector2 screenSize, float densi
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (const auto button = ButtonOf(event.button); button && event.button.which != SDL_TOUCH_MOUSEID) {
-        const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
-        reportMouse(*button, phase, event.button.x, event.button.y);
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        m_Buttons.set(static_cast<std::size_t>(*button), down);
+        reportMouse(*button, down ? PointerPhase::Down : PointerPhase::Up, event.button.x, event.button.y);
       }
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
         reportMouse(MouseButton::Left, PointerPhase::Move, -1, -1);
       }
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: CancelAll(); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -66,6 +71,20 @@ void PointerFeed::ReportFinger(const SDL_Event& event, Vector2 screenSize) {
 
   const Vector2 position{event.tfinger.x * screenSize.x, (1 - event.tfinger.y) * screenSize.y};
   Engine::Input().Report({static_cast<int>(slot - m_Fingers.begin()), phase, position});
+}
+
+void PointerFeed::CancelAll() {
+  for (std::size_t slot = 0; slot < m_Fingers.size(); ++slot) {
+    if (std::exchange(m_Fingers[slot], std::nullopt)) {
+      Engine::Input().Report({static_cast<int>(slot), PointerPhase::Cancel, {}});
+    }
+  }
+  for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+    if (m_Buttons.test(static_cast<std::size_t>(button))) {
+      Engine::Input().Report({MousePointerId(button), PointerPhase::Cancel, {}});
+    }
+  }
+  m_Buttons.reset();
 }
 
 }  // namespace NkHost

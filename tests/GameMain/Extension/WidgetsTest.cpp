@@ -1,10 +1,14 @@
+#include <optional>
 #include <stdexcept>
+
+#include <SDL.h>
 
 #include "GameMain/Scripts/Runtime/Extension/Widgets/DragHandler.h"
 #include "GameMain/Scripts/Runtime/Extension/Widgets/EventTriggerListener.h"
 #include "GameMain/Scripts/Runtime/Extension/Widgets/PointerLongPress.h"
 #include "GameMain/Scripts/Runtime/Extension/Widgets/UIButtonSuper.h"
 #include "host/framework/sound/SoundComponent.h"
+#include "host/ui/presenters/PointerFeed.h"
 #include "tests/support/PointerTest.h"
 
 namespace NkTest {
@@ -13,6 +17,7 @@ namespace {
 using namespace NkGame;
 using namespace NkHost;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class UIButtonSuperTest : public PointerTest {
  protected:
@@ -136,6 +141,78 @@ TEST_F(UIButtonSuperTest, ForwardsDragsAndPlaysTheSoundsThatItHasCellsFor) {
   ASSERT_EQ(group->Sounds().size(), 2u);
   EXPECT_EQ(group->Sounds()[0].assetName, "Assets/GameMain/AssetsNative/Sound/UISound/up.mp3");
   EXPECT_EQ(group->Sounds()[1].assetName, "Assets/GameMain/AssetsHotfix/Sound/UISound/ui_click_button.mp3");
+}
+
+/// A button with a long press, a listener and a repeating press on one object, fed the window's own events.
+class LostReleaseTest : public PointerTest {
+ protected:
+  static constexpr Vector2 SCREEN{1000, 1000};
+
+  LostReleaseTest() {
+    button->m_CanLongPress = true;
+    button->onClick.Add(Hear("click"));
+    button->onPress.Add([this] { ++presses; });
+    EventTriggerListener::Get(button->Owner())->OnClick = Hear("listener");
+    PointerLongPress::Get(button->Owner())->onClick().Add(Hear("short"));
+    PointerLongPress::Get(button->Owner())->onLongPress().Add([this](int) { ++presses; });
+  }
+
+  void Feed(const SDL_Event& event) {
+    feed.Report(event, SCREEN, 1);
+    Step();
+  }
+
+  /// At INSIDE: a finger that SDL knows by that id, or else the left mouse button.
+  void Press(bool down, std::optional<SDL_FingerID> finger) {
+    if (finger) {
+      Feed({.tfinger = {.type = down ? SDL_FINGERDOWN : SDL_FINGERUP,
+                        .touchId = 3,
+                        .fingerId = *finger,
+                        .x = INSIDE.x / SCREEN.x,
+                        .y = 1 - INSIDE.y / SCREEN.y}});
+    } else {
+      Feed({.button = {.type = static_cast<Uint32>(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                       .button = SDL_BUTTON_LEFT,
+                       .x = static_cast<Sint32>(INSIDE.x),
+                       .y = static_cast<Sint32>(SCREEN.y - INSIDE.y)}});
+    }
+  }
+
+  Handle<UIButtonSuper> button = AddElement("Button")->AddComponent<UIButtonSuper>();
+  PointerFeed feed;
+  int presses = 0;
+};
+
+TEST_F(LostReleaseTest, APressWhoseReleaseNeverComesEndsWithoutAClickAndTheNextTapClicks) {
+  const SDL_Event losses[] = {{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
+                              {.type = SDL_APP_WILLENTERBACKGROUND},
+                              {.type = SDL_APP_DIDENTERBACKGROUND}};
+  SDL_FingerID fingers = 100;  // never used twice, as on a touch screen
+  for (const bool mouse : {false, true}) {
+    for (const SDL_Event& loss : losses) {
+      const auto finger = [&]() -> std::optional<SDL_FingerID> {
+        return mouse ? std::nullopt : std::optional(++fingers);
+      };
+      Press(true, finger());
+      StepFor(2s);
+      EXPECT_GT(std::exchange(presses, 0), 0);
+      Feed(loss);
+      StepFor(2s);
+      EXPECT_EQ(presses, 0) << mouse << " " << loss.type;
+      EXPECT_FALSE(button->IsDown());
+      EXPECT_FALSE(Engine::Input().IsMouseButtonHeld(0));
+      EXPECT_THAT(Engine::Input().Touches(), IsEmpty());
+      EXPECT_EQ(Heard(), "");
+
+      for (int tap = 0; tap < 3; ++tap) {
+        const std::optional<SDL_FingerID> next = finger();
+        Press(true, next);
+        Press(false, next);
+        StepFor(1s);
+        EXPECT_EQ(Heard(), "listener short click") << mouse << " " << loss.type;
+      }
+    }
+  }
 }
 
 using EventTriggerListenerTest = PointerTest;

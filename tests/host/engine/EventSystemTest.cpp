@@ -103,12 +103,14 @@ TEST_F(EventSystemTest, DraggingAListTakesThePressFromItsButton) {
   EXPECT_EQ(Heard(), "begin drag drag end");
 }
 
-TEST_F(EventSystemTest, EndsAPressWhoseReleaseItMissedWithoutAClick) {
+TEST_F(EventSystemTest, EndsAPressWhoseReleaseItMissedOrThatWasCancelledWithoutAClick) {
   const Handle<EventSystem> events = EventSystem::Current();
   const auto trigger = AddElement("First")->AddComponent<EventTrigger>();
   trigger->entries[Kind::Up].Add(Hear("up"));
   trigger->entries[Kind::Click].Add(Hear("stale"));
   trigger->entries[Kind::BeginDrag].Add(Hear("begin"));
+  trigger->entries[Kind::EndDrag].Add(Hear("end"));
+  trigger->entries[Kind::Drop].Add(Hear("drop"));
   trigger->entries[Kind::Exit].Add(Hear("exit"));
   AddButton(AddElement("Second", OUTSIDE));
 
@@ -119,6 +121,17 @@ TEST_F(EventSystemTest, EndsAPressWhoseReleaseItMissedWithoutAClick) {
     events->SetEnabled(true);
     Tap(pointer, OUTSIDE);
     EXPECT_EQ(Heard(), "up exit click") << pointer;
+
+    // A release that still comes counts for nothing, but brings the mouse back over First.
+    const std::string back = pointer == MOUSE ? " exit" : "";
+    for (const bool drag : {false, true}) {
+      Down(pointer);
+      if (drag) Move(pointer, INSIDE + Vector2{20, 0});
+      Cancel(pointer);
+      Up(pointer);
+      Tap(pointer, OUTSIDE);
+      EXPECT_EQ(Heard(), (drag ? "begin up end exit" : "up exit") + back + " click") << pointer;
+    }
   }
 }
 
