@@ -172,13 +172,27 @@ TEST_F(TimerTest, ATokenFiresOnceAndOnlyWithCallbacks) {
   token.Add(removed);
   token.Remove(removed);
   token.Add([] { throw std::runtime_error("boom"); });
-  token.Add(Note("skipped"));
+  token.Add(Note("after"));
   Pass(30);
   token.Cancel();
   token.Add(Note("late"));
   token.Cancel();
-  EXPECT_THAT(runs, ElementsAre("twice30"));
-  EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("boom")));
+  EXPECT_THAT(runs, ElementsAre("twice30", "after30"));
+  EXPECT_THAT(LoggedErrors(), ElementsAre("std::runtime_error: boom"));
+}
+
+TEST_F(TimerTest, ACancelCallbackThatThrowsKeepsNoWaitFromEnding) {
+  const CancellationToken token;
+  token.Add([] { throw std::runtime_error("boom"); });
+  const auto endless = timers->OnceTimerAsync(std::numeric_limits<std::int64_t>::max(), token);
+  const auto finite = timers->OnceTimerAsync(500, token);
+  token.CancelAfter(20);
+  Pass(2000);
+  EXPECT_FALSE(endless.Result());
+  EXPECT_FALSE(finite.Result());
+  EXPECT_FALSE(timers->IsExistTimer(0));
+  EXPECT_FALSE(timers->IsExistTimer(1));
+  EXPECT_THAT(LoggedErrors(), ElementsAre("std::runtime_error: boom"));
 }
 
 TEST(SerialIds, GoOnFromTheLargestIntToTheLeastPastTheTakenOnes) {

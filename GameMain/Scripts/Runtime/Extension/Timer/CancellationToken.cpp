@@ -37,13 +37,16 @@ bool CancellationToken::HasCallbacks() const {
   return actions && !actions->empty();
 }
 
+// Each on its own: one that throws must not keep a later one, such as a wait's, from ending its wait.
 void CancellationToken::Invoke() const {
   const Actions taken = std::exchange(*m_Actions, std::nullopt);
   if (!taken) return;
-  try {
-    for (const NkBase::Action<>& action : *taken) action();
-  } catch (...) {
-    NkHost::Log::Error(NkBase::Describe(std::current_exception()));
+  for (const NkBase::Action<>& action : *taken) {
+    try {
+      action();
+    } catch (...) {
+      NkHost::Log::Error(NkBase::Describe(std::current_exception()));
+    }
   }
 }
 

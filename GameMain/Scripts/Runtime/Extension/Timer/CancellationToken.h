@@ -22,8 +22,8 @@ class CancellationToken {
   void Add(NkBase::Action<> callback) const;
   void Remove(const NkBase::Action<>& callback) const;
 
-  /// Fires the token, unless it has no callbacks: then it stays open. An error that a callback raises is
-  /// logged, and the callbacks after it are not called.
+  /// Fires the token, unless it has no callbacks: then it stays open. Each callback is called once, in the
+  /// order they were added; an error that one raises is logged, and the others are still called.
   void Cancel() const;
   /// Fires the token after that many milliseconds. Does nothing, ever, when it has no callbacks now.
   void CancelAfter(std::int64_t afterTimeCancel) const;
