@@ -18,8 +18,9 @@ namespace NkLibs {
 /// needs NkAllocator.
 ///
 /// A tick visits the ids in ascending order, so what a listener emits to a larger id takes its first step in
-/// that tick. A listener that adds or removes an id, or calls Release, ends the tick with a
-/// CollectionModifiedError. The bus stays usable after any error, but must outlive its tick.
+/// that tick. A listener that throws keeps no other record of the tick from its step: the tick raises the
+/// first error once they have taken it. A listener that adds or removes an id, or calls Release, ends the
+/// tick with a CollectionModifiedError. The bus stays usable after any error, but must outlive its tick.
 template <class TE>
 class FrameDelayEvent {
  public:

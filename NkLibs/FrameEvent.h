@@ -22,8 +22,9 @@ namespace NkLibs {
 /// NkAllocator.
 ///
 /// A tick visits the ids in ascending order, so what a listener emits to a larger id can still run in that
-/// tick. A listener that gives a new id a handler, or calls Release, ends the tick with a
-/// CollectionModifiedError. The bus stays usable after any error, but must outlive its tick.
+/// tick. A listener that throws keeps no other call of the tick from running: the tick raises the first
+/// error once they have run. A listener that gives a new id a handler, or calls Release, ends the tick with
+/// a CollectionModifiedError. The bus stays usable after any error, but must outlive its tick.
 template <class TE>
 class FrameEvent {
  public:

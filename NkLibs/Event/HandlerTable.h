@@ -51,16 +51,21 @@ class HandlerTable {
     for (auto& [id, handler] : std::exchange(m_Handlers, {})) NkAllocator::Release(std::move(handler));
   }
 
-  /// A visit may add or remove handlers, its own too; the walk then ends with a CollectionModifiedError.
+  /// Visits every handler, also after a visit that throws, and then raises the first error. A visit may add
+  /// or remove handlers, its own too; the walk then ends with that error, or else a CollectionModifiedError.
   template <class Visit>
   void ForEach(Visit visit) {
     const std::uint32_t version = m_Version;
+    NkBase::FirstError errors;
     for (const auto& entry : m_Handlers) {
       const std::shared_ptr<Handler> handler = entry.second;
-      std::invoke(visit, *handler);
-      if (m_Version != version)
+      errors.Catch([&] { std::invoke(visit, *handler); });
+      if (m_Version != version) {
+        errors.Rethrow();
         throw NkBase::CollectionModifiedError("A bus's ids were changed during its tick.");
+      }
     }
+    errors.Rethrow();
   }
 
  private:

@@ -8,21 +8,6 @@
 #include "foundation/Errors.h"
 
 namespace NkLibs {
-namespace {
-
-/// Unlike a scope guard's destructor, `cleanUp` may throw.
-template <class Work, class CleanUp>
-void TryFinally(Work work, CleanUp cleanUp) {
-  try {
-    work();
-  } catch (...) {
-    cleanUp();
-    throw;
-  }
-  cleanUp();
-}
-
-}  // namespace
 
 void FrameDelayHandler::AddItem(std::shared_ptr<BaseDelayFrameData> item) {
   if (!item) throw NkBase::NullReferenceError("There is no record to count down.");
@@ -30,28 +15,29 @@ void FrameDelayHandler::AddItem(std::shared_ptr<BaseDelayFrameData> item) {
 }
 
 void FrameDelayHandler::FixUpdate() {
-  const auto countDown = [this] {
+  NkBase::FirstError errors;
+  errors.Catch([&] {
     for (std::size_t i = 0, count = _pendingItems.size(); i < count; ++i) {
       const Record& item = _pendingItems.at(i);
       item->frame = Wrapping::Add(item->frame, 1);
       item->delay = Wrapping::Subtract(item->delay, 1);
-      if (item->delay < 0) Run(item);
+      if (item->delay < 0) Run(item, errors);
     }
-  };
-  TryFinally(countDown, [this] { ReleaseFinished(); });
+  });
+  errors.Catch([this] { ReleaseFinished(); });
+  errors.Rethrow();
 }
 
-void FrameDelayHandler::Run(Record item) {
-  const auto settle = [&, releasesBefore = _releases] {
-    // A record that the call has returned may be serving a new emit by now.
-    if (_releases != releasesBefore) return;
-    if (item->frame < item->total) {
-      item->delay = item->Interval();
-    } else {
-      _toRemoveItems.Enqueue(std::move(item));
-    }
-  };
-  TryFinally([&] { item->Callback(); }, settle);
+void FrameDelayHandler::Run(Record item, NkBase::FirstError& errors) {
+  const std::uint32_t releasesBefore = _releases;
+  errors.Catch([&] { item->Callback(); });
+  // A record that the call has returned may be serving a new emit by now.
+  if (_releases != releasesBefore) return;
+  if (item->frame < item->total) {
+    item->delay = item->Interval();
+  } else {
+    _toRemoveItems.Enqueue(std::move(item));
+  }
 }
 
 void FrameDelayHandler::ReleaseFinished() {

@@ -6,6 +6,7 @@
 
 #include "NkLibs/Define/BaseDelayFrameData.h"
 #include "NkLibs/Interface/IPoolable.h"
+#include "foundation/Errors.h"
 #include "foundation/Queue.h"
 
 namespace NkLibs {
@@ -20,8 +21,9 @@ class FrameDelayHandler final : public IPoolable {
 
   /// Counts down the records that are pending now, in the order they were added, and runs those that are due.
   ///
-  /// A call that throws counts as having run; the error ends the tick, and the records behind it lose that
-  /// step. When a call clears the handler, going on to the next record is a std::out_of_range.
+  /// A call that throws counts as having run. The records behind it still take their step, and the tick then
+  /// raises the first error. When a call clears the handler, going on to the next record is a
+  /// std::out_of_range, which ends the tick unless a call has thrown before.
   void FixUpdate();
 
   /// Returns the records without running them.
@@ -33,7 +35,7 @@ class FrameDelayHandler final : public IPoolable {
  private:
   using Record = std::shared_ptr<BaseDelayFrameData>;
 
-  void Run(Record item);
+  void Run(Record item, NkBase::FirstError& errors);
   void ReleaseFinished();
 
   std::vector<Record> _pendingItems;

@@ -37,12 +37,19 @@ std::int32_t FrameHandler::FixUpdate() {
     return 0;
   }
   CalculateProcessingRate();
-  return _queue.TakeShare(Run, Recycle);
+  NkBase::FirstError errors;
+  const std::int32_t taken = _queue.TakeShare(Run, Recycle, &errors);
+  errors.Rethrow();
+  return taken;
 }
 
 std::int32_t FrameHandler::Update(std::int32_t /*dt*/) {
   const std::int32_t count = QueueSize();
-  for (std::int32_t i = 0; i < count; ++i) _queue.TakeOne(Run, Recycle);
+  NkBase::FirstError errors;
+  errors.Catch([&] {
+    for (std::int32_t i = 0; i < count; ++i) _queue.TakeOne(Run, Recycle, &errors);
+  });
+  errors.Rethrow();
   return count;
 }
 

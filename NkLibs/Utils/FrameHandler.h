@@ -11,7 +11,8 @@
 namespace NkLibs {
 
 /// A pooled queue of calls that spreads them over ticks. A record goes back to NkAllocator once it has been
-/// taken; one whose call throws is dropped instead, and the error ends the tick.
+/// taken; one whose call throws is dropped instead. A tick still takes the others, and then raises the first
+/// error, so that a call that always throws starves no other.
 ///
 /// Without Init a new handler takes at most 50 records a tick and aims to drain in 2 ticks, and a recycled
 /// one keeps the limits of its last owner.
@@ -34,7 +35,7 @@ class FrameHandler final : public IPoolable {
   std::int32_t FixUpdate();
 
   /// Takes every record that is queued now, and returns their number. When a call clears the handler,
-  /// taking the next is an InvalidOperationError.
+  /// taking the next is an InvalidOperationError, which ends the pass unless a call has thrown before.
   std::int32_t Update(std::int32_t dt);
 
   /// Steps the rate by one the way the backlog has gone, raises it to what drains the backlog in time and

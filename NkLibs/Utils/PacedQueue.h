@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "NkLibs/Fix64/Wrapping.h"
+#include "foundation/Errors.h"
 #include "foundation/Format.h"
 #include "foundation/Queue.h"
 
@@ -16,7 +17,8 @@ namespace NkLibs {
 /// backlog.
 ///
 /// Its owner passes `run`, which is given each item that is not discarded, and `recycle`, which then takes
-/// the item over. An item whose `run` throws is dropped, and the tick ends there.
+/// the item over. An item whose `run` throws is dropped and not counted. Without `errors` the tick ends
+/// there; with it, the error is kept there and the tick goes on.
 template <class T>
 class PacedQueue {
  public:
@@ -44,7 +46,7 @@ class PacedQueue {
 
   /// Takes as many items as the rate allows, and returns their number.
   template <class Run, class Recycle>
-  std::int32_t TakeShare(Run run, Recycle recycle) {
+  std::int32_t TakeShare(Run run, Recycle recycle, NkBase::FirstError* errors = nullptr) {
     const std::int32_t share = std::min(_currentFrameRate, Size());
     std::int32_t taken = 0;
     for (; taken < share && Size() > 0; ++taken) {
@@ -53,7 +55,7 @@ class PacedQueue {
           [&](T& item) {
             if (!discard) run(item);
           },
-          recycle);
+          recycle, errors);
     }
     _lastQueueSize = Size();
     return taken;
@@ -61,9 +63,13 @@ class PacedQueue {
 
   /// Throws InvalidOperationError when there is no item.
   template <class Run, class Recycle>
-  void TakeOne(Run run, Recycle recycle) {
+  void TakeOne(Run run, Recycle recycle, NkBase::FirstError* errors = nullptr) {
     std::shared_ptr<T> item = _pendingItems.Dequeue();
-    run(*item);
+    if (!errors) {
+      run(*item);
+    } else if (!errors->Catch([&] { run(*item); })) {
+      return;
+    }
     ++_totalProcessed;
     recycle(std::move(item));
   }

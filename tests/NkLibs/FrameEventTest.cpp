@@ -148,6 +148,28 @@ TEST_F(QueuedEvents, ReportAnotherSignature) {
   EXPECT_EQ(Tick(), "e");
 }
 
+TEST_F(QueuedEvents, RunEveryOtherCallOfATickAndThenRaiseTheFirstError) {
+  bus.InitEvent(LOW, FrameHandler::Create(10, 50, 2, false));
+  bus.InitEvent(HIGH, FrameHandler::Create(10, 50, 2, false));
+  Listen(LOW, [](char letter) {
+    if (letter == '!') throw std::out_of_range("low");
+  });
+  Listen(HIGH, [](char letter) {
+    if (letter == '!') throw std::runtime_error("high");
+  });
+  for (const auto& tick : {Action<>([&] { bus.FixUpdate(); }), Action<>([&] { bus.Update(0); })}) {
+    for (const char letter : {'a', '!', 'b'}) {
+      bus.Emit(LOW, letter);
+      bus.Emit(HIGH, letter);
+    }
+    calls.clear();
+    EXPECT_THROW(tick(), std::out_of_range);
+    EXPECT_EQ(calls, "abab");
+    EXPECT_EQ(Tick(), "");
+  }
+  EXPECT_EQ(Pooled<FrameData<char>>(), 4) << "the records that threw are dropped";
+}
+
 TEST_F(QueuedEvents, StopATickWhoseIdsChangeAndStayUsable) {
   Listen(LOW, [&](char letter) { letter == 'a' ? Listen(MIDDLE) : bus.Release(); });
   Listen(HIGH);
@@ -239,20 +261,32 @@ TEST_F(DelayedEvents, PassUserDataAsItWasEmitted) {
   EXPECT_EQ(Tick(), "a");
 }
 
-TEST_F(DelayedEvents, CountACallThatThrowsAsRun) {
+TEST_F(DelayedEvents, CountACallThatThrowsAsRunAndRunTheOthersFirst) {
   Listen(LOW, [](char letter) {
-    if (letter == '!') throw std::runtime_error("listener");
+    if (letter == '!') throw std::runtime_error("low");
   });
-  bus.Emit(LOW, NEXT_TICK, 'a');
-  bus.Emit(LOW, NEXT_TICK, '!');
-  bus.Emit(LOW, NEXT_TICK, 'b');
+  Listen(HIGH, [](char letter) {
+    if (letter == '!') throw std::out_of_range("high");
+  });
+  for (const char letter : {'a', '!', 'b'}) bus.Emit(LOW, NEXT_TICK, letter);
+  bus.Emit(HIGH, NEXT_TICK, '!');
+  bus.Emit(HIGH, NEXT_TICK, 'h');
   EXPECT_THROW(Tick(), std::runtime_error);
-  EXPECT_EQ(Tick(), "b");
+  EXPECT_EQ(calls, "abh");
+  EXPECT_EQ(Tick(), "");
 
   bus.Emit(LOW, {1, true, 5}, '!');
   for (int run = 0; run < 2; ++run) {
-    EXPECT_NO_THROW(Tick());
-    EXPECT_THROW(Tick(), std::runtime_error);
+    for (const bool throws : {false, true}) {
+      bus.Emit(LOW, NEXT_TICK, 'l');
+      bus.Emit(HIGH, NEXT_TICK, 'h');
+      if (throws) {
+        EXPECT_THROW(Tick(), std::runtime_error);
+      } else {
+        EXPECT_NO_THROW(Tick());
+      }
+      EXPECT_EQ(calls, "lh");
+    }
   }
   EXPECT_FALSE(bus.HasEvent(LOW));
 }

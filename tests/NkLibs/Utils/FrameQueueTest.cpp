@@ -84,13 +84,20 @@ TEST_F(FrameQueue, ANewHandlerStartsAtRateZeroAndARecycledOneAtItsMinimum) {
   EXPECT_EQ(records->CacheCnt(), 3);
 }
 
-TEST_F(FrameQueue, DropsARecordThatThrowsAndKeepsTheRest) {
-  FrameHandler handler;
-  Add(handler, 1, [] { throw std::runtime_error("call"); });
-  Add(handler, 2);
-  EXPECT_THROW(handler.Update(0), std::runtime_error);
-  EXPECT_EQ(handler.Update(0), 2);
-  EXPECT_EQ(records->CacheCnt(), 2);
+TEST_F(FrameQueue, DropsARecordThatThrowsAndRunsTheRestFirst) {
+  const auto handler = FrameHandler::Create(10, 50, 2, false);
+  for (const auto& tick :
+       {NkBase::Action<>([&] { handler->FixUpdate(); }), NkBase::Action<>([&] { handler->Update(0); })}) {
+    Add(*handler, 1, [] { throw std::runtime_error("call"); });
+    Add(*handler, 2);
+    Add(*handler, 1, [] { throw std::out_of_range("later"); });
+    ran.clear();
+    EXPECT_THROW(tick(), std::runtime_error);
+    EXPECT_THAT(ran, ElementsAre(0, 0, 1, 0));
+    EXPECT_EQ(handler->QueueSize(), 0);
+  }
+  EXPECT_EQ(records->CacheCnt(), 4);
+  EXPECT_EQ(handler->TotalProcessed(), 4);
 }
 
 TEST_F(FrameQueue, AClearFromInsideStopsFixUpdateAndFailsUpdate) {
