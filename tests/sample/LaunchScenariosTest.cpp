@@ -274,13 +274,19 @@ std::vector<Scenario> GameLogic() {
           [](LaunchTest&) {
             Link({{"Game.GameApp", {{"Entrance", &Enter}}}});
           },
-          "", "Main logic type 'GameApp' missing."),
+          "", "Main logic type 'GameApp' missing.",
+          [](LaunchTest& test) {
+            EXPECT_THAT(test.LoggedErrors(), Contains(HasSubstr("'GameApp' missing")).Times(1));
+          }),
       after(
           "NoEntrance",
           [](LaunchTest&) {
             Link({{"GameApp", {}}});
           },
-          "", "Main logic entry method 'Entrance' missing."),
+          "", "Main logic entry method 'Entrance' missing.",
+          [](LaunchTest& test) {
+            EXPECT_THAT(test.LoggedErrors(), Contains(HasSubstr("'Entrance' missing")).Times(1));
+          }),
       after(
           "NoStart",
           [](LaunchTest&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "GameMain/Scripts/Runtime/GameModule.h"
 #include "GameMain/Scripts/Runtime/Procedure/MainLogic.h"
@@ -196,11 +197,11 @@ const CodeAssembly* ProcedureLoadAssembly::GetMainLogicAssembly() {
 }
 
 void ProcedureLoadAssembly::AllAssemblyLoadComplete() {
-  if (!m_MainLogicAssembly || m_EntranceCalled) return;
+  // Once: a missing entry is reported once, and the launch stays here.
+  if (!m_MainLogicAssembly || std::exchange(m_EntranceTried, true)) return;
   const StaticMethod* entrance = MainLogic::FindEntry(*m_MainLogicAssembly, "Entrance");
   if (!entrance) return;
 
-  m_EntranceCalled = true;
   const std::any objects = ObjectArray{std::any(m_HotfixAssemblys)};
   try {
     entrance->Invoke({&objects, 1});

@@ -56,7 +56,7 @@ class ProcedureLoadAssembly final : public NkHost::ProcedureBase {
   bool m_LoadMetadataAssemblyComplete = false;
   bool m_LoadAssemblyWait = false;
   bool m_LoadMetadataAssemblyWait = false;
-  bool m_EntranceCalled = false;
+  bool m_EntranceTried = false;
   const NkHost::CodeAssembly* m_MainLogicAssembly = nullptr;
   NkHost::AssemblyList m_HotfixAssemblys;
 };
