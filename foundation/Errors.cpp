@@ -1,5 +1,9 @@
 #include "foundation/Errors.h"
 
+#include <typeinfo>
+
+#include <cxxabi.h>
+
 #include "foundation/TypeName.h"
 
 namespace NkBase {
@@ -13,7 +17,10 @@ std::string Describe(const std::exception_ptr& error) {
   } catch (const std::exception& known) {
     return Describe(known);
   } catch (...) {
-    return "An error that is not a std::exception.";
+    constexpr const char* TEXT = "An error that is not a std::exception.";
+    // The runtime knows the type of what it is handling, but may not say: then it gives null.
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return type ? TypeName(*type) + ": " + TEXT : TEXT;
   }
 }
 
