@@ -21,6 +21,11 @@ struct ModuleExport {
 ///
 ///     NK_MODULE("GameLogic", {"GameApp", {{"Entrance", &GameApp::Entrance}}});
 ///
+/// ModuleLoader::Load evaluates the arguments once it has loaded the module, and what they raise reaches its
+/// caller as an error. What the module's static initialisation raises does not: it ends the process inside
+/// dlopen, and no handler can stop that. Keep the initialisers of statics from throwing, or make the statics
+/// on first use.
+///
 /// Compile with NK_LINKED_MODULE to link the same source into the app, where it registers itself at start-up.
 #ifdef NK_LINKED_MODULE
 #define NK_MODULE(simpleName, ...)                               \
