@@ -23,7 +23,7 @@ class FrameDelayHandler final : public IPoolable {
   ///
   /// A call that throws counts as having run. The records behind it still take their step, and the tick then
   /// raises the first error. When a call clears the handler, going on to the next record is a
-  /// std::out_of_range, which ends the tick unless a call has thrown before.
+  /// std::out_of_range, which ends the tick: the tick raises it unless a call has thrown before.
   void FixUpdate();
 
   /// Returns the records without running them.

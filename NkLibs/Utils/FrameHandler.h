@@ -35,7 +35,8 @@ class FrameHandler final : public IPoolable {
   std::int32_t FixUpdate();
 
   /// Takes every record that is queued now, and returns their number. When a call clears the handler,
-  /// taking the next is an InvalidOperationError, which ends the pass unless a call has thrown before.
+  /// taking the next is an InvalidOperationError, which ends the pass: the pass raises it unless a call has
+  /// thrown before.
   std::int32_t Update(std::int32_t dt);
 
   /// Steps the rate by one the way the backlog has gone, raises it to what drains the backlog in time and
