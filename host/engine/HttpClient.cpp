@@ -30,6 +30,8 @@ class HttpClient::Transfer {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     Set(CURLOPT_NOSIGNAL, 1L);
+    // So that ending a transfer during its name look-up leaves the look-up to finish on its own thread.
+    Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_Request.timeout.count()));
     Set(CURLOPT_ERRORBUFFER, m_ErrorDetail);

@@ -49,7 +49,7 @@ class HttpClient {
   using TransferId = std::uint64_t;
 
   HttpClient();
-  /// Drops the transfers under way without calling back.
+  /// Drops the transfers under way without calling back or waiting.
   ~HttpClient();
 
   /// Calls `done` from a later Poll, even when the request is not valid.
@@ -57,7 +57,8 @@ class HttpClient {
   /// The same as a task, and so for the main thread. It never faults.
   NkBase::Task<HttpResponse> Send(HttpRequest request);
 
-  /// Ends a transfer without calling back. Does nothing when it has ended.
+  /// Ends a transfer without calling back, and without waiting for its name look-up. Does nothing when it
+  /// has ended.
   void Cancel(TransferId id);
 
   /// Moves the transfers on and calls back for those that ended, having waited at most that long for

@@ -1,7 +1,9 @@
 #include "host/framework/network/TcpConnection.h"
 
 #include <array>
+#include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include <boost/asio/io_context.hpp>
@@ -16,16 +18,26 @@ using asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 /// A failure is thrown out of the handler that meets it, which stops the loop and so ends the connection.
-class TcpConnection::Socket {
+///
+/// Its thread owns it with the connection. A name look-up cannot be cut short, so a connection that is
+/// abandoned leaves the thread to end on its own; it calls back no more from then on.
+class TcpConnection::Socket : public std::enable_shared_from_this<Socket> {
  public:
-  Socket(std::string host, std::uint16_t port, BufferSizes bufferSizes, Callbacks callbacks)
-      : m_BufferSizes(bufferSizes),
-        m_Callbacks(std::move(callbacks)),
-        m_Thread(&Socket::Run, this, std::move(host), port) {}
+  Socket(BufferSizes bufferSizes, Callbacks callbacks)
+      : m_BufferSizes(bufferSizes), m_Callbacks(std::move(callbacks)) {}
 
-  ~Socket() {
+  void Start(std::string host, std::uint16_t port) {
+    std::thread(&Socket::Run, shared_from_this(), std::move(host), port).detach();
+  }
+
+  /// Waits only for a callback that is running.
+  void Abandon() {
+    {
+      const std::lock_guard lock(m_CallbackMutex);
+      m_Abandoned = true;
+      m_Callbacks = {};
+    }
     m_Loop.stop();
-    m_Thread.join();
   }
 
   void Send(NkBase::Bytes bytes) {
@@ -39,6 +51,12 @@ class TcpConnection::Socket {
   using Endpoints = tcp::resolver::results_type;
 
   static constexpr std::size_t READ_SIZE = 64 << 10;
+
+  template <class... Args>
+  void Call(NkBase::Action<Args...> Callbacks::*callback, const std::type_identity_t<Args>&... args) {
+    const std::lock_guard lock(m_CallbackMutex);
+    if (!m_Abandoned) (m_Callbacks.*callback)(args...);
+  }
 
   void Run(const std::string& host, std::uint16_t port) {
     std::optional<NetworkError> failure;
@@ -56,7 +74,7 @@ class TcpConnection::Socket {
     }
     ErrorCode ignored;
     m_Socket.close(ignored);
-    m_Callbacks.ended(failure);
+    Call(&Callbacks::ended, failure);
   }
 
   /// Tries the addresses in turn. The socket is opened by hand, as the buffer sizes count only when they are
@@ -75,7 +93,7 @@ class TcpConnection::Socket {
     m_Socket.async_connect(*endpoint, [this, endpoint](ErrorCode result) {
       if (result) return Connect(std::next(endpoint), result);
       m_Connected = true;
-      m_Callbacks.connected();
+      Call(&Callbacks::connected);
       Read();
       Write();
     });
@@ -88,7 +106,7 @@ class TcpConnection::Socket {
         return m_Loop.stop();
       }
       if (error) throw NetworkError(NetworkErrorCode::ReceiveError, error.message());
-      m_Callbacks.received(NkBase::ByteView(m_Received).first(size));
+      Call(&Callbacks::received, NkBase::ByteView(m_Received).first(size));
       Read();
     });
   }
@@ -104,20 +122,23 @@ class TcpConnection::Socket {
   }
 
   BufferSizes m_BufferSizes;
+  std::mutex m_CallbackMutex;
   Callbacks m_Callbacks;
+  bool m_Abandoned = false;
   std::array<std::uint8_t, READ_SIZE> m_Received;
   NkBase::Bytes m_Writing, m_Unsent;
   bool m_Connected = false, m_ClosedByPeer = false;
   asio::io_context m_Loop;
   tcp::socket m_Socket{m_Loop};
-  std::thread m_Thread;  // last, as it uses the rest at once
 };
 
 TcpConnection::TcpConnection(std::string host, std::uint16_t port, BufferSizes bufferSizes,
                              Callbacks callbacks)
-    : m_Socket(std::make_unique<Socket>(std::move(host), port, bufferSizes, std::move(callbacks))) {}
+    : m_Socket(std::make_shared<Socket>(bufferSizes, std::move(callbacks))) {
+  m_Socket->Start(std::move(host), port);
+}
 
-TcpConnection::~TcpConnection() = default;
+TcpConnection::~TcpConnection() { m_Socket->Abandon(); }
 
 void TcpConnection::Send(NkBase::Bytes bytes) { m_Socket->Send(std::move(bytes)); }
 

@@ -29,7 +29,8 @@ class TcpConnection {
   };
 
   TcpConnection(std::string host, std::uint16_t port, BufferSizes bufferSizes, Callbacks callbacks);
-  /// Drops what is unsent and calls nothing more. Waits for a running callback or name look-up.
+  /// Drops what is unsent and calls nothing more. Waits for a running callback, but never for the network:
+  /// a name look-up or connect under way is left to end on the connection's thread.
   ~TcpConnection();
 
   /// Never blocks. What is sent while connecting goes out once connected.
@@ -38,7 +39,7 @@ class TcpConnection {
  private:
   class Socket;
 
-  std::unique_ptr<Socket> m_Socket;
+  std::shared_ptr<Socket> m_Socket;
 };
 
 }  // namespace NkHost

@@ -5,6 +5,7 @@
 #include "host/engine/HttpClient.h"
 #include "sample/services/LoopbackServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SilentNameServer.h"
 
 namespace NkTest {
 namespace {
@@ -75,6 +76,16 @@ TEST_F(HttpClientTest, ACallbackMayCancelAndStartTransfers) {
 
   ASSERT_TRUE(StepUntil([&] { return ended.size() == 2; }));
   EXPECT_THAT(ended, testing::ElementsAre("first", "third"));
+}
+
+TEST_F(HttpClientTest, CancellingNeverWaitsForANameLookUp) {
+  const SilentNameServer names;
+  const HttpClient::TransferId id =
+      Engine::Http().Start({.url = "http://game.example.net/"}, [](HttpResponse&) { ADD_FAILURE(); });
+  ASSERT_TRUE(StepUntil([&] { return names.LookUpsUnderWay() == 1; }));
+  Engine::Http().Cancel(id);
+  EXPECT_EQ(names.LookUpsUnderWay(), 1);
+  Step();
 }
 
 }  // namespace
