@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -19,18 +20,27 @@ namespace NkTest {
 class ScriptedPeer {
  public:
   ScriptedPeer() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    Require(bind(m_Listener, generic, size) == 0 && listen(m_Listener, 4) == 0 &&
+    socklen_t size = sizeof m_Address;
+    auto* generic = reinterpret_cast<sockaddr*>(&m_Address);
+    Require(bind(m_Listener, generic, size) == 0 && listen(m_Listener, BACKLOG) == 0 &&
             getsockname(m_Listener, generic, &size) == 0);
-    m_Port = ntohs(address.sin_port);
+    m_Port = ntohs(m_Address.sin_port);
   }
   ScriptedPeer(const ScriptedPeer&) = delete;
   ScriptedPeer& operator=(const ScriptedPeer&) = delete;
   ~ScriptedPeer() {
     HangUp();
+    for (const int queued : m_Queued) close(queued);
     close(m_Listener);
+  }
+
+  /// Fills the queue of connections waiting to be accepted, so that the system drops the next connect's
+  /// first packet and the connect has no answer.
+  void FillAcceptQueue() {
+    while (std::ssize(m_Queued) <= BACKLOG) {
+      m_Queued.push_back(socket(AF_INET, SOCK_STREAM, 0));
+      Require(connect(m_Queued.back(), reinterpret_cast<const sockaddr*>(&m_Address), sizeof m_Address) == 0);
+    }
   }
 
   std::uint16_t Port() const { return m_Port; }
@@ -74,8 +84,12 @@ class ScriptedPeer {
     Require(poll(&readable, 1, 60'000) == 1);
   }
 
+  static constexpr int BACKLOG = 4;
+
+  sockaddr_in m_Address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   int m_Listener = socket(AF_INET, SOCK_STREAM, 0);
   int m_Socket = -1;
+  std::vector<int> m_Queued;
   std::uint16_t m_Port = 0;
 };
 

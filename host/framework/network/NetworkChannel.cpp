@@ -1,8 +1,14 @@
 #include "host/framework/network/NetworkChannel.h"
 
+#include "foundation/Format.h"
 #include "host/framework/EventComponent.h"
 
 namespace NkHost {
+namespace {
+
+std::uint64_t s_LastConnectionId = 0;
+
+}  // namespace
 
 NetworkChannel::NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper,
                                std::size_t maxPacketLength)
@@ -38,6 +44,8 @@ void NetworkChannel::Teardown() {
 void NetworkChannel::Connect(std::string host, std::uint16_t port) {
   if (IsBeingDestroyed()) throw NkBase::InvalidOperationError("The network channel has been destroyed.");
   Close();
+  m_ConnectionId = ++s_LastConnectionId;
+  m_SinceConnect = 0;
   m_Helper->PrepareForConnecting();
   m_Reader.emplace(*m_Helper, m_MaxPacketLength, NkBase::Delegate(this, &NetworkChannel::OnPacket),
                    NkBase::Delegate(this, &NetworkChannel::OnCustomError));
@@ -48,6 +56,7 @@ void NetworkChannel::Connect(std::string host, std::uint16_t port) {
 }
 
 void NetworkChannel::Close() {
+  const bool hadConnection = m_Connection.has_value();
   m_Connection.reset();
   m_Reader.reset();
   ++m_CloseCount;
@@ -55,7 +64,13 @@ void NetworkChannel::Close() {
   m_UnansweredHeartBeats = 0;
   for (const auto& packet : std::exchange(m_ToSend, {})) ReferencePool::Release(packet);
   for (const auto& packet : TakeInbox().packets) ReferencePool::Release(packet);
-  if (m_Connected.exchange(false)) Fire(ReferencePool::Acquire<NetworkClosedEventArgs>());
+  const bool wasConnected = m_Connected.exchange(false);
+  if (wasConnected) Fire(ReferencePool::Acquire<NetworkClosedEventArgs>());
+  if (!hadConnection) return;
+  auto ended = ReferencePool::Acquire<NetworkConnectionEndedEventArgs>();
+  ended->connectionId = std::exchange(m_ConnectionId, 0);
+  ended->wasConnected = wasConnected;
+  Fire(std::move(ended));
 }
 
 void NetworkChannel::Send(std::shared_ptr<Packet> packet) {
@@ -77,7 +92,11 @@ void NetworkChannel::SetDefaultHandler(NkBase::Action<NetworkChannel&, const Pac
 
 void NetworkChannel::Update(float elapsed) {
   HandleReceived();
-  if (m_Connected) Beat(elapsed);
+  if (m_Connected) {
+    Beat(elapsed);
+  } else if (m_Connection) {
+    AwaitConnect(elapsed);
+  }
   SendQueued();
 }
 
@@ -134,6 +153,14 @@ void NetworkChannel::Beat(float elapsed) {
   auto event = ReferencePool::Acquire<NetworkMissHeartBeatEventArgs>();
   event->missCount = missed;
   Fire(std::move(event));
+}
+
+void NetworkChannel::AwaitConnect(float elapsed) {
+  m_SinceConnect += elapsed;
+  if (m_SinceConnect < CONNECT_TIMEOUT) return;
+  Report({NetworkErrorCode::ConnectError,
+          NkBase::Format("The connect had no answer in {0} seconds.", CONNECT_TIMEOUT)});
+  Close();
 }
 
 NetworkChannel::Inbox NetworkChannel::TakeInbox() {

@@ -23,14 +23,20 @@ class EventComponent;
 /// by the events of NetworkEvents.h.
 class NetworkChannel final : public Object {
  public:
+  /// In seconds of unscaled time: a connect that has had no answer by then ends in a ConnectError.
+  static constexpr float CONNECT_TIMEOUT = 15;
+
   NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper,
                  std::size_t maxPacketLength);
 
   /// Closes the connection there is, and begins another without waiting for it.
   void Connect(std::string host, std::uint16_t port);
-  /// Drops the packets that are not yet sent or handled.
+  /// Drops the packets that are not yet sent or handled. Never waits for the network.
   void Close();
   bool Connected() const { return m_Connected; }
+  /// Names the connection that is being made or is open, and is 0 when there is none. No two connections
+  /// of a process have the same.
+  std::uint64_t ConnectionId() const { return m_ConnectionId; }
 
   /// Queues the packet for the next update, also while connecting. On a closed channel it is a SendError.
   void Send(std::shared_ptr<Packet> packet);
@@ -66,6 +72,7 @@ class NetworkChannel final : public Object {
   void HandleReceived();
   void HandlePacket(const Packet& packet);
   void Beat(float elapsed);
+  void AwaitConnect(float elapsed);
 
   // On the connection's thread.
   void OnConnected();
@@ -88,6 +95,7 @@ class NetworkChannel final : public Object {
   NkBase::Action<NetworkChannel&, const Packet&> m_DefaultHandler;
   std::deque<std::shared_ptr<Packet>> m_ToSend;
 
+  float m_SinceConnect = 0;
   float m_HeartBeatInterval = 30;
   float m_SinceHeartBeat = 0;
   int m_UnansweredHeartBeats = 0;
@@ -96,6 +104,7 @@ class NetworkChannel final : public Object {
   Inbox m_Inbox;
   std::atomic<bool> m_Connected = false;
   std::uint64_t m_CloseCount = 0;  // tells a loop that a callback has closed the connection under it
+  std::uint64_t m_ConnectionId = 0;
   std::optional<FrameReader> m_Reader;
   std::optional<TcpConnection> m_Connection;
 };

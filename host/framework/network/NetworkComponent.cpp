@@ -47,7 +47,7 @@ void NetworkComponent::OnUpdate() {
   }
 }
 
-// The receive threads stop while everything that their helpers use still stands.
+// A closed channel calls back no more, so its helper's readers are done while everything they use stands.
 void NetworkComponent::OnQuit() {
   for (const Handle<NetworkChannel>& channel : m_Channels) {
     if (channel) channel->Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 
 #include "host/engine/Handle.h"
@@ -22,6 +23,21 @@ struct NetworkClosedEventArgs final : GameEvent<NetworkClosedEventArgs> {
   void Clear() override { channel = nullptr; }
 
   Handle<NetworkChannel> channel;
+};
+
+/// Follows the end of every connection that Connect began, whoever ended it and whether or not it was made,
+/// after the events that its end gave rise to.
+struct NetworkConnectionEndedEventArgs final : GameEvent<NetworkConnectionEndedEventArgs> {
+  void Clear() override {
+    channel = nullptr;
+    connectionId = 0;
+    wasConnected = false;
+  }
+
+  Handle<NetworkChannel> channel;
+  /// The channel's ConnectionId while the connection lasted.
+  std::uint64_t connectionId = 0;
+  bool wasConnected = false;
 };
 
 struct NetworkMissHeartBeatEventArgs final : GameEvent<NetworkMissHeartBeatEventArgs> {

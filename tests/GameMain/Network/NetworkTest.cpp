@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include "GameMain/Scripts/Runtime/Extension/Await/AwaitableExtensions.h"
@@ -14,6 +15,7 @@
 #include "sample/services/GameServer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScriptedPeer.h"
+#include "tests/support/SilentNameServer.h"
 
 namespace NkTest {
 namespace {
@@ -92,6 +94,16 @@ class NetworkTest : public GameTest {
 
   static NkBase::Task<std::shared_ptr<Echo>> Ask(const std::string& text) {
     return AwaitableExtensions::SendAsync<Echo>(*GameModule::Network(), ECHO_TEXT, Saying(text));
+  }
+
+  /// "Code: message" of the NetworkError that the request failed with.
+  static std::string Failure(const NkBase::Task<std::shared_ptr<Echo>>& request) {
+    if (!request.IsDone()) return "pending";
+    try {
+      return "answered " + request.Result()->text();
+    } catch (const NetworkError& error) {
+      return NkBase::EnumName(error.code) + ": " + error.what();
+    }
   }
 
   ScriptedPeer peer;
@@ -189,10 +201,14 @@ TEST_F(NetworkTest, WhatCameWholeIsDeliveredBeforeTheConnectionEnds) {
   };
   for (const auto& [tail, expected] : cases) {
     Connect();
+    const auto lost = Ask("lost");
+    Step();
+    EXPECT_EQ(peer.Read(18).size(), 18u);
     peer.Write(Hex("00000001 00000009 00000007 AB" + tail));
     peer.HangUp();
     WaitFor("Closed");
     EXPECT_EQ(events, expected) << tail;
+    EXPECT_EQ(Failure(lost), "ReceiveError: Network channel 'game' closed before command 1002 was answered.");
     EXPECT_THAT(std::exchange(handled, {}), ElementsAre("7/9/AB")) << tail;
     EXPECT_FALSE(channel->Connected());
     EXPECT_EQ(ReferencePool::InUseCount(typeid(PacketHeader)), 0u);
@@ -204,26 +220,94 @@ TEST_F(NetworkTest, WhatCameWholeIsDeliveredBeforeTheConnectionEnds) {
       "middle of a frame.'.");
 }
 
-TEST_F(NetworkTest, FailuresToConnectAndToSendAreReported) {
+TEST_F(NetworkTest, FailuresToConnectAndToSendAreReportedAndFailTheRequests) {
   const std::uint16_t deadPort = ScriptedPeer().Port();
   channel->Connect("127.0.0.1", deadPort);
+  const auto queued = Ask("queued");
   WaitFor("ConnectError");
-  Ask("too late").Forget();
+  const auto tooLate = Ask("too late");
   Step();
   EXPECT_THAT(events, ElementsAre("ConnectError", "SendError"));
+  EXPECT_EQ(
+      Failure(queued),
+      "ConnectError: Network channel 'game' closed without connecting, so command 1002 was not answered.");
+  EXPECT_EQ(Failure(tooLate),
+            "SendError: Network channel 'game' is not connected, so command 1002 was not sent.");
 
   Connect();
   channel->Send(ReferencePool::Acquire<SCNetPacket>());
-  Ask("").Forget();
+  const auto unanswered = Ask("");
   WaitFor("SerializeError");
-  EXPECT_EQ(peer.Read(12), Hex("00000000 00000002 000003EA"));
+  EXPECT_EQ(peer.Read(12), Hex("00000000 00000003 000003EA"));
   EXPECT_THAT(Logged(LogChannel::Warning), ElementsAre("Packet is invalid"));
 
   Object::Destroy(channel);
+  Step();
+  EXPECT_EQ(Failure(unanswered),
+            "ReceiveError: Network channel 'game' closed before command 1002 was answered.");
   ClearLog();
-  EXPECT_FALSE(Ask("nowhere").IsDone());
+  EXPECT_EQ(Failure(Ask("nowhere")),
+            "SendError: There is no current network channel to send command 1002 on.");
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("no current network channel")));
   EXPECT_EQ(ReferencePool::InUseCount(typeid(CSNetPacket)), 0u);
+}
+
+TEST_F(NetworkTest, ARequestEndsWithItsConnectionAndTheNextConnectionAnswersItsOwn) {
+  Connect();
+  const auto lost = Ask("lost");
+  events.clear();
+  channel->Close();
+  channel->Connect("127.0.0.1", peer.Port());
+  const auto answered = Ask("answered");
+  peer.Accept();
+  WaitFor("Connected");
+  EXPECT_THAT(events, ElementsAre("Closed", "Connected"));
+  EXPECT_EQ(Failure(lost), "ReceiveError: Network channel 'game' closed before command 1002 was answered.");
+  peer.Write(peer.Read(22));
+  EXPECT_EQ(Await(answered)->text(), "answered");
+}
+
+TEST_F(NetworkTest, AConnectWithoutAnAnswerFailsAfterFifteenSeconds) {
+  const SilentNameServer names;
+  ScriptedPeer full;
+  full.FillAcceptQueue();
+  const struct {
+    std::string host;
+    std::uint16_t port;
+  } cases[] = {{"game.example.net", 9}, {"127.0.0.1", full.Port()}};
+  for (const auto& [host, port] : cases) {
+    events.clear();
+    channel->Connect(host, port);
+    const auto request = Ask("unanswered");
+    StepFor(14900ms);
+    EXPECT_THAT(events, IsEmpty()) << host;
+    StepFor(200ms);
+    EXPECT_THAT(events, ElementsAre("ConnectError")) << host;
+    EXPECT_EQ(
+        Failure(request),
+        "ConnectError: Network channel 'game' closed without connecting, so command 1002 was not answered.");
+  }
+  EXPECT_THAT(LoggedErrors(), Contains(HasSubstr("The connect had no answer in 15 seconds.")).Times(2));
+}
+
+TEST_F(NetworkTest, ClosingNeverWaitsForANameLookUp) {
+  const SilentNameServer names(5s);
+  const std::function<void()> ends[] = {
+      [&] { channel->Close(); },
+      [&] { channel->Connect("127.0.0.1", peer.Port()); },
+      [&] { Object::Destroy(channel); },
+  };
+  for (int underWay = 1; const auto& end : ends) {
+    channel->Connect("game.example.net", 9);
+    const auto request = Ask("lost");
+    ASSERT_TRUE(StepUntil([&] { return names.LookUpsUnderWay() == underWay; }));
+    end();
+    EXPECT_EQ(names.LookUpsUnderWay(), underWay++);
+    Step();
+    EXPECT_EQ(
+        Failure(request),
+        "ConnectError: Network channel 'game' closed without connecting, so command 1002 was not answered.");
+  }
 }
 
 TEST_F(NetworkTest, AHeartbeatIsMissedWhenAWholeIntervalBroughtNoPacket) {
@@ -266,7 +350,7 @@ TEST_F(NetworkTest, AHelperLogsForItsOwnChannelOnly) {
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("'chat'")));
 }
 
-TEST_F(NetworkTest, TalksToTheSampleServerAndShutsDownWithRequestsPending) {
+TEST_F(NetworkTest, TalksToTheSampleServerAndClosesOrShutsDownWithRequestsPending) {
   const NkSample::GameServer server;
   channel->Connect("localhost", server.Port());
   LoginRequest login;
@@ -276,12 +360,23 @@ TEST_F(NetworkTest, TalksToTheSampleServerAndShutsDownWithRequestsPending) {
   EXPECT_TRUE(Await(Ask(large))->text() == large);
   EXPECT_EQ(welcome.Result()->greeting(), "Welcome, ada");
 
+  // Each ends: with the reply that came before the close, or else with the close.
   std::vector<NkBase::Task<std::shared_ptr<Echo>>> pending;
   for (int i = 0; i < 2000; ++i) pending.push_back(Ask("in flight"));
   Step();
   pending.push_back(Ask("unsent"));
+  channel->Close();
+  Step();
+  for (const auto& request : pending) {
+    EXPECT_THAT(Failure(request),
+                testing::AnyOf("answered in flight", HasSubstr("closed before command 1002")));
+  }
+  EXPECT_THAT(Failure(pending.back()), HasSubstr("closed before command 1002"));
+
+  channel->Connect("localhost", server.Port());
+  const auto unsent = Ask("unsent");
   engine.reset();
-  EXPECT_FALSE(pending.back().IsDone());
+  EXPECT_FALSE(unsent.IsDone());
   EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 

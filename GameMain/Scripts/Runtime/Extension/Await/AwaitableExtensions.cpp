@@ -1,5 +1,6 @@
 #include "GameMain/Scripts/Runtime/Extension/Await/AwaitableExtensions.h"
 
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,6 +38,14 @@ std::unordered_set<int> s_DownloadSerialIds;
 std::vector<std::shared_ptr<DownLoadResult>> s_DelayReleaseDownloadResult;
 PendingTasks<std::int32_t, std::shared_ptr<Message>> s_NetMessageTcs;
 std::unordered_map<std::int32_t, const Message*> s_NetMessageTypes;
+
+/// Where a pending game-server request went, so that it fails when its connection ends.
+struct SentRequest {
+  std::uint64_t connectionId;
+  std::string channelName;
+  std::int32_t cmdId;
+};
+std::map<std::int32_t, SentRequest> s_NetMessageConnections;  // in the order they were sent
 
 void OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& event) {
   if (const auto source = s_UIFormTcs.Take(event.packageName)) source->SetResult(event.form);
@@ -118,11 +127,39 @@ void OnDownloadFailure(const DownloadFailureEventArgs& event) {
 void OnNetworkSuccess(const NkGame::NetworkSuccessEventArgs& event) {
   const auto source = s_NetMessageTcs.Take(event.UniId());
   if (!source) return;
+  s_NetMessageConnections.erase(event.UniId());
   const Message& replyType = *s_NetMessageTypes.extract(event.UniId()).mapped();
   try {
     source->SetResult(event.Packet()->Deserialize(replyType));
   } catch (...) {
     source->SetError(std::current_exception());
+  }
+}
+
+/// No reply can come once the connection has ended.
+void OnNetworkConnectionEnded(const NetworkConnectionEndedEventArgs& event) {
+  std::vector<std::int32_t> lost;
+  for (const auto& [uniId, request] : s_NetMessageConnections) {
+    if (request.connectionId == event.connectionId) lost.push_back(uniId);
+  }
+  // Each leaves the tables before its task fails, as the code that this resumes may send again.
+  for (const std::int32_t uniId : lost) {
+    const auto request = s_NetMessageConnections.extract(uniId);
+    s_NetMessageTypes.erase(uniId);
+    const auto source = s_NetMessageTcs.Take(uniId);
+    if (!request || !source) continue;
+    const auto& [connectionId, channelName, cmdId] = request.mapped();
+    if (event.wasConnected) {
+      source->SetError(
+          NetworkError(NetworkErrorCode::ReceiveError,
+                       NkBase::Format("Network channel '{0}' closed before command {1} was answered.",
+                                      channelName, cmdId)));
+    } else {
+      source->SetError(NetworkError(
+          NetworkErrorCode::ConnectError,
+          NkBase::Format("Network channel '{0}' closed without connecting, so command {1} was not answered.",
+                         channelName, cmdId)));
+    }
   }
 }
 
@@ -141,6 +178,7 @@ void AwaitableExtensions::SubscribeEvent() {
   events.Subscribe<DownloadSuccessEventArgs>(&OnDownloadSuccess);
   events.Subscribe<DownloadFailureEventArgs>(&OnDownloadFailure);
   events.Subscribe<NkGame::NetworkSuccessEventArgs>(&OnNetworkSuccess);
+  events.Subscribe<NetworkConnectionEndedEventArgs>(&OnNetworkConnectionEnded);
   s_IsSubscribeEvent = true;
 }
 
@@ -238,8 +276,21 @@ Task<std::shared_ptr<Message>> AwaitableExtensions::Send(NetworkComponent& netwo
   TipsSubscribeEvent();
   auto packet = NkGame::CSNetPacket::Create(cmdId, &message);
   const std::int32_t uniId = packet->UniId();  // sending may release the packet
+  const Handle<NetworkChannel> channel = networkComponent.CurrentChannel();
+  const std::uint64_t connectionId = channel ? channel->ConnectionId() : 0;
+  // The component or channel refuses what it cannot send, and reports it.
   networkComponent.Send(std::move(packet));
+  if (connectionId == 0) {
+    const NkBase::TaskSource<std::shared_ptr<Message>> refused;
+    refused.SetError(NetworkError(
+        NetworkErrorCode::SendError,
+        channel ? NkBase::Format("Network channel '{0}' is not connected, so command {1} was not sent.",
+                                 channel->Name(), cmdId)
+                : NkBase::Format("There is no current network channel to send command {0} on.", cmdId)));
+    return refused.GetTask();
+  }
   s_NetMessageTypes[uniId] = &replyType;
+  s_NetMessageConnections.emplace(uniId, SentRequest{connectionId, channel->Name(), cmdId});
   return s_NetMessageTcs.Add(uniId);
 }
 

@@ -114,8 +114,9 @@ class AwaitableExtensions {
                                                                 std::any userdata = {});
 
   /// Sends a request on the current channel, and gives the reply that carries its unique id. Faults with a
-  /// FormatError when that is not a T. A request that is never answered stays pending, even once the
-  /// connection has ended.
+  /// FormatError when that is not a T, and with a NetworkError that names the channel and the command when
+  /// no reply can come: at once when there is no connection to send on, and from the event component's
+  /// update once the connection has ended. An open connection that never answers leaves it pending.
   template <class T>
   static Task<std::shared_ptr<T>> SendAsync(NkHost::NetworkComponent& networkComponent, std::int32_t cmdId,
                                             const Message& message) {
