@@ -7,10 +7,10 @@
 #include "GameMain/Scripts/Runtime/GameModule.h"
 #include "GameMain/Scripts/Runtime/Loading/UILoadMgr.h"
 #include "GameMain/Scripts/Runtime/Network/NetworkChannelHelper.h"
+#include "GameMain/Scripts/Runtime/Procedure/LaunchScreen.h"
 #include "NkLibs/Core.h"
 #include "NkLibs/NkConst.h"
 #include "host/engine/Engine.h"
-#include "host/framework/EventComponent.h"
 #include "host/framework/Log.h"
 #include "host/framework/network/NetworkComponent.h"
 #include "host/modules/ModuleExport.h"
@@ -28,13 +28,13 @@ using FrameworkExtensions::Await::AwaitableExtensions;
 
 constexpr int TICK_MILLISECONDS = 30;
 
-/// The address is "host:port".
+/// The address is "host:port". The channel is made once, and connects again on each call.
 void Connect(const std::string& address) {
-  GameModule::Event()->Subscribe<NetworkErrorEventArgs>(
-      [](const auto& error) { Log::Fatal("The game server is out of reach: {0}", error.errorMessage); });
+  Handle<NetworkChannel> channel = GameModule::Network()->GetNetworkChannel("Game");
+  if (!channel) {
+    channel = GameModule::Network()->CreateNetworkChannel("Game", std::make_shared<NetworkChannelHelper>());
+  }
   const std::size_t colon = address.rfind(':');
-  const auto channel =
-      GameModule::Network()->CreateNetworkChannel("Game", std::make_shared<NetworkChannelHelper>());
   channel->Connect(address.substr(0, colon), std::stoi(address.substr(colon + 1)));
 }
 
@@ -42,8 +42,15 @@ NkBase::Task<> Play() {
   Connect(NkConst::SERVER_URL);
   Messages::LoginRequest login;
   login.set_user_id("player");
-  const auto reply = co_await AwaitableExtensions::SendAsync<Messages::LoginReply>(*GameModule::Network(),
-                                                                                   Messages::LOGIN, login);
+  std::shared_ptr<Messages::LoginReply> reply;
+  try {
+    reply = co_await AwaitableExtensions::SendAsync<Messages::LoginReply>(*GameModule::Network(),
+                                                                          Messages::LOGIN, login);
+  } catch (const NetworkError& error) {
+    Log::Error("The game server is out of reach: {0}", error.what());
+    LaunchScreen::AskOrQuit(LaunchText::AskRetryAppVersion, [] { Play().Forget(); });
+    co_return;
+  }
 
   UILoadMgr::Instance().HideAll();
   co_await Engine::EndOfFrame();

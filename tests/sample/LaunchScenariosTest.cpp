@@ -66,6 +66,8 @@ void RaiseOnMetadata(LogChannel, std::string_view line) {
     throw std::runtime_error("no metadata");
 }
 
+void CloseTheGameServer(LaunchTest&) { NkLibs::NkConst::SERVER_URL = "127.0.0.1:1"; }
+
 void Enter(const ObjectArray&) {}
 void Raise(const ObjectArray&) {
   EngineLog::Info("entered");
@@ -299,9 +301,22 @@ std::vector<Scenario> GameLogic() {
             Link({{"GameApp", {{"Entrance", &Raise}}}});
           },
           "", "no luck", [](LaunchTest& test) { EXPECT_THAT(test.Logged(), Contains("entered").Times(1)); }),
-      after(
-          "NoGameServer", [](LaunchTest&) { NkLibs::NkConst::SERVER_URL = "127.0.0.1:1"; }, PLAY,
-          "out of reach"),
+      after("NoGameServerLetsThePlayerQuit", &CloseTheGameServer, PLAY + " ?1026", QUIT + " in ProcedureGame",
+            [](LaunchTest& test) {
+              EXPECT_THAT(test.LoggedErrors(),
+                          Contains("The game server is out of reach: Network channel 'Game' closed without "
+                                   "connecting, so command 1001 was not answered."));
+            }),
+      {"NoGameServerLetsThePlayerTryAgain",
+       {{.prepare = &CloseTheGameServer,
+         .answers = "ym",
+         .mend =
+             [](LaunchTest& test) {
+               NkLibs::NkConst::SERVER_URL =
+                   NkBase::Format("{0}:{1}", NkSample::GameServer::HOST, test.world->gameServer.Port());
+             },
+         .trace = TO_ASSEMBLY + PLAY + " ?1026",
+         .steps = ALL_STEPS}}},
       after(
           "SimulatedPlayModeLoadsNothing",
           [](LaunchTest&) {
