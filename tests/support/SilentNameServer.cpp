@@ -1,5 +1,7 @@
 #include "tests/support/SilentNameServer.h"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -43,9 +45,30 @@ SilentNameServer::~SilentNameServer() {
     const std::lock_guard lock(s_Mutex);
     s_Current = nullptr;
   }
+  // A question may come after the last answer, so this goes on until every look-up has ended.
+  const auto giveUp = std::chrono::steady_clock::now() + 2 * m_Patience;
   std::unique_lock lock(m_Mutex);
-  m_Ended.wait_for(lock, 4 * m_Patience, [&] { return m_UnderWay == 0; });
+  while (m_UnderWay > 0 && std::chrono::steady_clock::now() < giveUp) {
+    AnswerTheQuestions();
+    m_Ended.wait_for(lock, std::chrono::milliseconds(10));
+  }
   close(m_Socket);
+}
+
+void SilentNameServer::AnswerTheQuestions() const {
+  constexpr ssize_t HEADER_SIZE = 12;
+  constexpr std::uint8_t IS_RESPONSE = 0x80, NO_SUCH_NAME = 3;
+  std::array<std::uint8_t, 512> message{};
+  while (true) {
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    auto* generic = reinterpret_cast<sockaddr*>(&from);
+    const ssize_t got = recvfrom(m_Socket, message.data(), message.size(), MSG_DONTWAIT, generic, &size);
+    if (got < HEADER_SIZE) return;
+    message[2] |= IS_RESPONSE;
+    message[3] = static_cast<std::uint8_t>((message[3] & 0xF0) | NO_SUCH_NAME);
+    sendto(m_Socket, message.data(), static_cast<std::size_t>(got), 0, generic, size);
+  }
 }
 
 int SilentNameServer::LookUpsUnderWay() const {

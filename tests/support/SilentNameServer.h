@@ -9,12 +9,12 @@
 
 namespace NkTest {
 
-/// A name server on loopback that reads the questions and never answers. While one lives, every thread's
-/// look-up of a name (not of a numeric address) asks it alone, and gives up after `patience`.
+/// A name server on loopback that never answers while it lives. Meanwhile every thread's look-up of a name
+/// (not of a numeric address) asks it alone, and gives up after `patience`.
 class SilentNameServer {
  public:
-  explicit SilentNameServer(std::chrono::seconds patience = std::chrono::seconds(3));
-  /// Waits for the look-ups under way to give up.
+  explicit SilentNameServer(std::chrono::seconds patience = std::chrono::seconds(20));
+  /// Tells the look-ups under way that their names do not exist, and waits for them to end.
   ~SilentNameServer();
 
   SilentNameServer(const SilentNameServer&) = delete;
@@ -26,6 +26,8 @@ class SilentNameServer {
   static int LookUp(const char* node, const char* service, const addrinfo* hints, addrinfo** results);
 
  private:
+  void AnswerTheQuestions() const;
+
   int m_Socket;
   sockaddr_in m_Address{};
   std::chrono::seconds m_Patience;

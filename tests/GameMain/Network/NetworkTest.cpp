@@ -291,7 +291,7 @@ TEST_F(NetworkTest, AConnectWithoutAnAnswerFailsAfterFifteenSeconds) {
 }
 
 TEST_F(NetworkTest, ClosingNeverWaitsForANameLookUp) {
-  const SilentNameServer names(5s);
+  const SilentNameServer names;
   const std::function<void()> ends[] = {
       [&] { channel->Close(); },
       [&] { channel->Connect("127.0.0.1", peer.Port()); },

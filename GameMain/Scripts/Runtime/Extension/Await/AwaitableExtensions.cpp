@@ -1,6 +1,6 @@
 #include "GameMain/Scripts/Runtime/Extension/Await/AwaitableExtensions.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,7 +45,7 @@ struct SentRequest {
   std::string channelName;
   std::int32_t cmdId;
 };
-std::map<std::int32_t, SentRequest> s_NetMessageConnections;  // in the order they were sent
+std::unordered_map<std::int32_t, SentRequest> s_NetMessageConnections;
 
 void OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& event) {
   if (const auto source = s_UIFormTcs.Take(event.packageName)) source->SetResult(event.form);
@@ -142,6 +142,7 @@ void OnNetworkConnectionEnded(const NetworkConnectionEndedEventArgs& event) {
   for (const auto& [uniId, request] : s_NetMessageConnections) {
     if (request.connectionId == event.connectionId) lost.push_back(uniId);
   }
+  std::ranges::sort(lost);  // in the order they were sent
   // Each leaves the tables before its task fails, as the code that this resumes may send again.
   for (const std::int32_t uniId : lost) {
     const auto request = s_NetMessageConnections.extract(uniId);
