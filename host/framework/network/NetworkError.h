@@ -10,7 +10,8 @@ namespace NkHost {
 BOOST_DEFINE_ENUM_CLASS(NetworkErrorCode, Unknown, ConnectError, SendError, ReceiveError, SerializeError,
                         DeserializePacketHeaderError, DeserializePacketError)
 
-/// A failure on a network channel. Its users hear of it through a NetworkErrorEventArgs.
+/// A failure on a network channel. Its users hear of it through a NetworkErrorEventArgs, and a request that
+/// cannot be answered any more fails with one.
 struct NetworkError : FrameworkError {
   NetworkError(NetworkErrorCode errorCode, const std::string& message)
       : FrameworkError(message), code(errorCode) {}
