@@ -96,7 +96,7 @@ class NetworkTest : public GameTest {
     return AwaitableExtensions::SendAsync<Echo>(*GameModule::Network(), ECHO_TEXT, Saying(text));
   }
 
-  /// "Code: message" of the NetworkError that the request failed with.
+  /// How the request ended: "pending", "answered TEXT", or the code and message of its NetworkError.
   static std::string Failure(const NkBase::Task<std::shared_ptr<Echo>>& request) {
     if (!request.IsDone()) return "pending";
     try {
@@ -373,6 +373,7 @@ TEST_F(NetworkTest, TalksToTheSampleServerAndClosesOrShutsDownWithRequestsPendin
   }
   EXPECT_THAT(Failure(pending.back()), HasSubstr("closed before command 1002"));
 
+  // Shutdown destroys what still waits.
   channel->Connect("localhost", server.Port());
   const auto unsent = Ask("unsent");
   engine.reset();
