@@ -44,7 +44,6 @@ void NetworkChannel::Teardown() {
 void NetworkChannel::Connect(std::string host, std::uint16_t port) {
   if (IsBeingDestroyed()) throw NkBase::InvalidOperationError("The network channel has been destroyed.");
   Close();
-  m_ConnectionId = ++s_LastConnectionId;
   m_SinceConnect = 0;
   m_Helper->PrepareForConnecting();
   m_Reader.emplace(*m_Helper, m_MaxPacketLength, NkBase::Delegate(this, &NetworkChannel::OnPacket),
@@ -53,6 +52,8 @@ void NetworkChannel::Connect(std::string host, std::uint16_t port) {
                        TcpConnection::Callbacks{.connected = {this, &NetworkChannel::OnConnected},
                                                 .received = {&*m_Reader, &FrameReader::Feed},
                                                 .ended = {this, &NetworkChannel::OnEnded}});
+  // Only now, as a connect that threw leaves no connection whose end would fail the requests made on it.
+  m_ConnectionId = ++s_LastConnectionId;
 }
 
 void NetworkChannel::Close() {

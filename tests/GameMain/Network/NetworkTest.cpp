@@ -250,6 +250,14 @@ TEST_F(NetworkTest, FailuresToConnectAndToSendAreReportedAndFailTheRequests) {
             "SendError: There is no current network channel to send command 1002 on.");
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("no current network channel")));
   EXPECT_EQ(ReferencePool::InUseCount(typeid(CSNetPacket)), 0u);
+
+  struct NoSockets : NetworkChannelHelper {
+    void PrepareForConnecting() override { throw FrameworkError("There are no sockets."); }
+  };
+  channel = GameModule::Network()->CreateNetworkChannel("refusing", std::make_shared<NoSockets>());
+  EXPECT_THROW(channel->Connect("127.0.0.1", peer.Port()), FrameworkError);
+  EXPECT_EQ(Failure(Ask("after a connect that threw")),
+            "SendError: Network channel 'refusing' is not connected, so command 1002 was not sent.");
 }
 
 TEST_F(NetworkTest, ARequestEndsWithItsConnectionAndTheNextConnectionAnswersItsOwn) {
