@@ -1,5 +1,6 @@
 #include "platform/sdk/PellSDKListener.h"
 
+#include "host/engine/EngineLog.h"
 #include "host/engine/SceneObject.h"
 #include "platform/sdk/PlatformLoginManager.h"
 #include "platform/sdk/SdkLog.h"
@@ -81,6 +82,20 @@ void RaiseResult(const Action<Result>& event, std::string_view logText, const st
   event(result);
 }
 
+/// The MAC and the UUID. A payload that cannot be read is logged and gives neither, as a failed
+/// initialisation does, so that it is tried again.
+std::pair<std::string, std::string> ReadDevice(const std::string& payload) {
+  try {
+    const JsonValue device = payload.empty() ? JsonValue() : JsonValue::ParseRecord(payload);
+    return {device["MAC"].AsString(), device["UUID"].AsString()};
+  } catch (const NkBase::FormatError& error) {
+    NkHost::EngineLog::Error(NkBase::Describe(error));
+  } catch (const NkBase::InvalidCastError& error) {
+    NkHost::EngineLog::Error(NkBase::Describe(error));
+  }
+  return {};
+}
+
 }  // namespace
 
 void PellSDKListener::OnCreate() { SdkLog::Debug("[SDK] PellSDKListener Awake {0}", Owner()->Name()); }
@@ -147,8 +162,8 @@ bool PellSDKListener::OnPlayGamesMessage(std::string_view name, const std::strin
 
 void PellSDKListener::OnInit(const std::string& payload) const {
   SdkLog::Debug("[SDK] PellSDKListener 初始化回调{0}", payload);
-  const JsonValue device = payload.empty() ? JsonValue() : JsonValue::ParseRecord(payload);
-  Raise(onInit, device["MAC"].AsString(), device["UUID"].AsString());
+  const auto [mac, uuid] = ReadDevice(payload);
+  Raise(onInit, mac, uuid);
 }
 
 void PellSDKListener::OnLogin(const std::string& payload) const {

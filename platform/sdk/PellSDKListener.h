@@ -14,7 +14,7 @@ namespace NkPlatform {
 /// Takes the engine messages by which the publisher's SDK answers: the message "OnX" raises the event `onX`,
 /// if that is bound. A payload that it reads and cannot, being malformed or longer than
 /// JsonValue::MAX_RECORD_LENGTH, ends in an error in the engine log and raises nothing, except that the game
-/// services' events get a failed result.
+/// services' events get a failed result and `onInit` gets neither a MAC nor a UUID.
 ///
 /// The five answers that carry a user are also reported to the tracker, without the access token.
 class PellSDKListener final : public NkHost::Component {

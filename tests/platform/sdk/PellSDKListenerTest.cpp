@@ -34,15 +34,26 @@ TEST_F(SdkMessages, OnlyALoginIsReadInTheChannelsOwnForm) {
             common + R"(,"IS_THIRD":0,"THIRD_PLATFORM":"x","IS_THIRD_BINDING":0})");
 }
 
+TEST_F(SdkMessages, AnUnreadableInitialisationIsAFailedOne) {
+  std::vector<std::string> devices;
+  listener.onInit = [&](const std::string& mac, const std::string& uuid) {
+    devices.push_back(mac + "|" + uuid);
+  };
+  for (const std::string payload : {"{", R"({"MAC":5,"UUID":"u"})", R"({"MAC":"m","UUID":[]})", "[]"}) {
+    ClearLog();
+    Deliver("OnInit", payload);
+    EXPECT_THAT(LoggedErrors(), ElementsAre(SizeIs(Lt(200)))) << payload;
+  }
+  Deliver("OnInit", R"({"UUID":"u"})");
+  EXPECT_THAT(devices, ElementsAre("|", "|", "|", "|", "|u"));
+}
+
 TEST_F(SdkMessages, AnUnreadablePayloadIsLoggedAndRaisesNothing) {
-  listener.onInit = [](auto&&...) { ADD_FAILURE(); };
   listener.onLogin = [](auto&&...) { ADD_FAILURE(); };
   listener.onPlayGamesIncrementAchievement = [](auto&&...) { ADD_FAILURE(); };
   std::string manyValues = "0";
   for (int i = 0; i < 20'000; ++i) manyValues += ",0";
   const std::pair<const char*, std::string> cases[] = {
-      {"OnInit", "{"},
-      {"OnInit", R"({"MAC":5})"},
       {"OnLogin", ""},
       {"OnLogin", "{\"ACCOUNT\":\"\xff\"}"},
       {"OnLogin", R"({"AGE":1e30})"},
