@@ -139,6 +139,10 @@ class AccountAgent {
   /// In bytes; the largest value when it is not known.
   virtual std::int64_t GetFreeDiskSpace();
 
+  /// Hears each initialisation that the SDK answers without a device identity, with the number of such
+  /// answers in a row. The inland agent tries again by itself meanwhile.
+  NkBase::Action<std::int32_t> onInitFailed;
+
   bool IsLogin = false;
   std::string gameVersion;
   /// The game logic's own.

@@ -27,8 +27,8 @@ std::int64_t LocalTicks() {
   return (floor<Ticks>(now) + seconds(local.tm_gmtoff) - sys_days(year(1) / January / 1)).count();
 }
 
-/// The reply's text; empty, and logged behind `failureText`, when there is none or it is longer than a
-/// record may be.
+/// The reply's text; empty, and logged behind `failureText`, when there is none, it is longer than a record
+/// may be, or it has not all come within the client's default timeout.
 Task<std::string> Fetch(std::string address, const char* failureText) {
   const Task<NkHost::HttpResponse> reply =
       Engine::Http().Send({.url = std::move(address), .maxBodySize = JsonValue::MAX_RECORD_LENGTH});

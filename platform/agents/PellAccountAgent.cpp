@@ -53,8 +53,11 @@ void PellAccountAgent::ReInitialize() {
 void PellAccountAgent::OnInitDone(const std::string& mac, const std::string& uuid) {
   const std::string result = mac + "-" + uuid;
   if (mac.empty() && uuid.empty()) {
+    ++mInitFailures;
     OnInitFailed();
+    if (const auto failed = onInitFailed) failed(mInitFailures);
   } else {
+    mInitFailures = 0;
     mIsInitilized = true;
     if (const auto done = std::exchange(mOnInitDone, {})) done(result);
   }

@@ -25,7 +25,8 @@ class PellAccountAgent : public AccountAgent {
 
   void Initialize(SdkCallback initDone) override;
   void ReInitialize() override;
-  /// With neither text the initialisation has failed, and its caller goes on waiting.
+  /// With neither text the initialisation has failed: its caller goes on waiting, and hears of it through
+  /// onInitFailed.
   virtual void OnInitDone(const std::string& mac, const std::string& uuid);
 
   void GetCollectRes(SdkCallback action) override;
@@ -76,6 +77,8 @@ class PellAccountAgent : public AccountAgent {
   /// For a subclass whose SDK makes these two requests itself.
   SdkCallback mOnGetVersionInfo;
   SdkCallback mOnGetGateInfo;
+  /// The answers without a device identity since the last one with it.
+  std::int32_t mInitFailures = 0;
 
  private:
   NkHost::Handle<NkHost::SceneObject> mCallbackListener;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ class PellAndroidAccountAgent final : public PellAndroidAgentBase {
  public:
   PellAndroidAccountAgent(std::string config, std::string version);
 
-  /// Tries again, as often as it takes.
+  /// Tries again after 1, 2, 4 and 8 s, and so on up to 30 s, as often as it takes. Of the attempts that
+  /// wait, only the last one to be scheduled is made.
   void OnInitFailed() override;
   /// Only logs.
   void StatsEventPreSet(const std::string& eventName, const std::vector<std::string>& param) override;
@@ -21,6 +24,10 @@ class PellAndroidAccountAgent final : public PellAndroidAgentBase {
  private:
   void LogInitStep(const std::string& line) const override;
   void CallInit() override;
+  NkBase::Task<> ReInitializeAfter(std::chrono::seconds delay, std::uint32_t retry);
+
+  /// The retries scheduled so far; only the last one is made.
+  std::uint32_t mRetries = 0;
 };
 
 }  // namespace Rv3::SDK

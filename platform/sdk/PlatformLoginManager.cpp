@@ -82,19 +82,20 @@ NkPlatform::PlatInfoConfig& PlatformLoginManager::RequirePlatConfig() {
   return *s_PlatConfig;
 }
 
-void PlatformLoginManager::Initialize(SdkCallback initDone) {
+void PlatformLoginManager::Initialize(SdkCallback initDone, NkBase::Action<std::int32_t> initFailed) {
   CountLaunch();
   mClientVersion = Engine::App().version;
   SdkLog::Info("[sdk]当前渠道={0}", Channel());
-  InitSDK([this, done = std::move(initDone)](const std::optional<std::string>& result) {
+  const auto reported = [this, done = std::move(initDone)](const std::optional<std::string>& result) {
     appConst.Init();
     TrackLaunchStep(0, LaunchStep::SDK_INITIALISED);
     StatsEvent("open");
     if (done) done(result);
-  });
+  };
+  InitSDK(reported, std::move(initFailed));
 }
 
-void PlatformLoginManager::InitSDK(SdkCallback initDone) {
+void PlatformLoginManager::InitSDK(SdkCallback initDone, NkBase::Action<std::int32_t> initFailed) {
   const std::string config = ModifySDKLanguageType(GetCurrentServerConfig());
   SdkLog::Info("SDK config={0}", ChannelConfig::WithoutSecrets(config));
 
@@ -108,7 +109,10 @@ void PlatformLoginManager::InitSDK(SdkCallback initDone) {
   }
   if (!s_PlatConfig) s_PlatConfig = std::make_shared<NkPlatform::PlatInfoConfig>();
 
-  if (mAccountAgent) return mAccountAgent->Initialize(std::move(initDone));
+  if (mAccountAgent) {
+    mAccountAgent->onInitFailed = std::move(initFailed);
+    return mAccountAgent->Initialize(std::move(initDone));
+  }
   EngineLog::Info("选择了SDK登录，但是没有选择对应的登陆类型，SDK初始化失败。");
   initDone(std::nullopt);
 }

@@ -75,9 +75,10 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
   // The launch.
 
   /// Counts a launch and starts the SDK, then reports that step. `initDone` gets "MAC-UUID"; or nothing,
-  /// and at once, when there is no SDK or it has initialised before. It is never called if the oversea SDK
-  /// fails to start.
-  void Initialize(SdkCallback initDone);
+  /// and at once, when there is no SDK or it has initialised before. `initFailed` hears each answer without a
+  /// device identity, with the number of them in a row: the inland SDK then tries again by itself, the
+  /// oversea one only on ReInitialize.
+  void Initialize(SdkCallback initDone, NkBase::Action<std::int32_t> initFailed = nullptr);
   /// True without an agent.
   bool IsInitilized() const { return !mAccountAgent || mAccountAgent->IsInitilized(); }
   void ReInitialize() { Forward(&Agent::ReInitialize); }
@@ -218,7 +219,7 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
 
  private:
   void Init() override;
-  void InitSDK(SdkCallback initDone);
+  void InitSDK(SdkCallback initDone, NkBase::Action<std::int32_t> initFailed);
 
   template <class Operation, class... Args>
   void Forward(Operation operation, Args&&... args) {

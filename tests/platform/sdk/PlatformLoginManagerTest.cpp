@@ -13,6 +13,7 @@ using NkHost::Engine;
 using Fault = NkSample::LocalServices::Fault;
 using Service = NkSample::LocalServices::Service;
 using SdkBridge = NkTest::PublisherTest;
+using namespace std::chrono_literals;
 
 TEST_F(SdkBridge, FlagsFollowTheChannel) {
   Bridge& bridge = Boot(" taptap\n");
@@ -148,10 +149,39 @@ TEST_P(SdkChannel, OnlyTheInlandAgentRetriesAFailedInitialisation) {
   device->Sdk().Script("OnInit", {""});
   device->Sdk().Script("OnInit", {R"({"UUID":"x"})", R"({"UUID":"y"})"});
   Answers answers;
-  bridge.Initialize(Into(answers));
-  Step(3);
+  std::vector<std::int32_t> failures;
+  bridge.Initialize(Into(answers), Into(failures));
+  StepFor(1500ms);
   EXPECT_EQ(answers, bridge.IsOversea() ? Answers{} : Answers{"-x"});
+  EXPECT_THAT(failures, ElementsAre(1));
   EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("PellAndroidAccountAgent.OnInitFailed()")));
+
+  if (!bridge.IsOversea()) return;
+  bridge.ReInitialize();
+  Step(2);
+  EXPECT_EQ(answers, Answers{"-x"});
+}
+
+TEST_F(SdkBridge, TheInlandAgentPacesItsRetries) {
+  Bridge& bridge = Boot("taptap");
+  for (int failure = 0; failure < 8; ++failure) device->Sdk().Script("OnInit", {""});
+  std::vector<NkHost::Duration> calls;
+  auto& sdk = device->Android().Class("com.pell.sdk.helper.WbSDKHelper");
+  sdk.methods["init"] = [&calls, init = sdk.methods.at("init")](NkSample::SimulatedAndroid::Arguments args) {
+    calls.push_back(Engine::Clock().GameTime());
+    return init(args);
+  };
+  std::vector<std::int32_t> failures;
+  bridge.Initialize(nullptr, Into(failures));
+  StepFor(62s);
+
+  std::vector<std::int64_t> pauses;
+  for (std::size_t call = 1; call < calls.size(); ++call) {
+    pauses.push_back(std::chrono::round<std::chrono::seconds>(calls[call] - calls[call - 1]).count());
+  }
+  EXPECT_THAT(pauses, ElementsAre(1, 2, 4, 8, 16, 30));
+  EXPECT_THAT(failures, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  EXPECT_THAT(LoggedErrors(), SizeIs(calls.size()));
 }
 
 TEST_P(SdkChannel, KeepsTokensAndSecretsToItself) {
