@@ -1,9 +1,11 @@
+#include "GameMain/Scripts/Runtime/Procedure/ProcedureInitPackage.h"
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureStartGame.h"
 #include "NkLibs/Debug/DebugConst.h"
 #include "NkLibs/NkConst.h"
 #include "host/engine/Files.h"
 #include "host/framework/BaseComponent.h"
 #include "host/modules/ModuleLoader.h"
+#include "host/ui/Prompt.h"
 #include "platform/settings/SettingsUtils.h"
 #include "tests/support/LaunchTest.h"
 
@@ -16,11 +18,13 @@ using NkGame::GameModule;
 using NkPlatform::SettingsUtils;
 using Services = NkSample::LocalServices;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
 const std::string LOAD = "Launch Splash LaunchLoad 1024 1025";
+const std::string SDK_POP_UP = "Launch Splash LaunchLoad 1024 ?1026";
 const std::string INIT = " InitPackage";
 const std::string VERSION = " UpdateVersion 1003";
 const std::string MANIFEST = " UpdateManifest 1017";
@@ -34,6 +38,7 @@ const std::string OFFLINE = NO_NETWORK + " InitResources 1016 Preload 1001 LoadA
 const std::string FROM_COMPARE = COMPARE + DOWNLOAD + TIDY + PLAY;
 const std::string TO_COMPARE = LOAD + INIT + VERSION + MANIFEST + COMPARE;
 const std::string TO_ASSEMBLY = TO_COMPARE + DOWNLOAD + TIDY;
+const std::string AFTER_LOAD = INIT + VERSION + MANIFEST + FROM_COMPARE;
 const std::vector<std::int32_t> ALL_STEPS = {1, 2, 3, 4, 5};
 const std::string QUIT = "the player quit";
 
@@ -49,6 +54,28 @@ void PublishPatch(LaunchTest& test) {
 }
 void GoOffline(LaunchTest&) { Engine::App().networkReachable = false; }
 void Restore(LaunchTest& test) { test.Restore(); }
+
+/// The publisher SDK leaves that message unsent, once.
+template <const char* MESSAGE>
+void Lose(LaunchTest& test) {
+  test.world->device.Sdk().Script(MESSAGE, {});
+}
+template <const char* MESSAGE, const char* PAYLOAD>
+void AnswerOnce(LaunchTest& test) {
+  test.world->device.Sdk().Script(MESSAGE, {PAYLOAD});
+}
+constexpr char ON_INIT[] = "OnInit", ON_NOTICE[] = "OnGetGameResUrls", ON_COLLECT_RES[] = "OnGetCollectRes";
+constexpr char NO_DEVICE[] = "", UNREADABLE[] = "{";
+
+NkSample::SimulatedAndroid::Object& SdkBridgeClass(LaunchTest& test) {
+  return test.world->device.Android().Class("com.pell.sdk.helper.WbSDKHelper");
+}
+NkBase::Delegate<AndroidValue(NkSample::SimulatedAndroid::Arguments)> s_NoticeMethod;
+
+void SendNotice(LaunchTest& test) {
+  auto& sdk = test.world->device.Sdk();
+  sdk.Send(ON_NOTICE, sdk.NoticeRecord());
+}
 
 void ForceUpdate(LaunchTest& test) {
   test.world->services.SetVersionRecord({.appVersion = "9.9.9", .appUpdateUrl = "https://store.example/new"});
@@ -165,6 +192,20 @@ std::vector<Scenario> Updates() {
          .steps = {1},
          .failure = QUIT,
          .check = [](LaunchTest& test) { EXPECT_THAT(test.openedUrls, IsEmpty()); }}}},
+      {"ALateAnswerTakesThePopUpAway",
+       {{.prepare =
+             [](LaunchTest& test) {
+               Lose<ON_NOTICE>(test);
+               GameModule::Procedure()->procedureEntered.Add([](const ProcedureBase&) {
+                 if (GameModule::Procedure()->IsIn<NkGame::ProcedureInitPackage>()) {
+                   EXPECT_FALSE(Prompt::Current().has_value());
+                 }
+               });
+             },
+         .answers = "ly",
+         .mend = SendNotice,
+         .trace = LOAD + " ?1026" + AFTER_LOAD,
+         .steps = ALL_STEPS}}},
       {"LateAnswersDoNotDisturbTheGame",
        {{.prepare =
              [](LaunchTest& test) {
@@ -189,6 +230,20 @@ std::vector<Scenario> PopUps() {
     std::string earlierAnswers, toPopUp, afterRetry;
     std::vector<std::int32_t> stepsOnQuit, stepsOnRetry = ALL_STEPS;
   } failures[] = {
+      {"NoInitAnswer", Lose<ON_INIT>, nullptr, "", SDK_POP_UP, " 1025" + AFTER_LOAD, {}},
+      {"NoInitDevice", AnswerOnce<ON_INIT, NO_DEVICE>, nullptr, "", SDK_POP_UP, " 1025" + AFTER_LOAD, {}},
+      {"UnreadableInit", AnswerOnce<ON_INIT, UNREADABLE>, nullptr, "", SDK_POP_UP, " 1025" + AFTER_LOAD, {}},
+      {"NoNoticeAnswer", Lose<ON_NOTICE>, nullptr, "", LOAD + " ?1026", AFTER_LOAD, {1}},
+      {"NoCollectAnswer", Lose<ON_COLLECT_RES>, nullptr, "", LOAD + " ?1026", AFTER_LOAD, {1}},
+      {"ThrowingSdk",
+       [](LaunchTest& test) {
+         s_NoticeMethod = SdkBridgeClass(test).methods.extract("getGameResUrls").mapped();
+       },
+       [](LaunchTest& test) { SdkBridgeClass(test).methods["getGameResUrls"] = s_NoticeMethod; },
+       "",
+       LOAD + " ?1026",
+       AFTER_LOAD,
+       {1}},
       {"NoCollectRecord",
        [](LaunchTest& test) { test.world->device.Sdk().Script("OnGetCollectRes", {""}); },
        [](LaunchTest&) {},
@@ -369,6 +424,37 @@ INSTANTIATE_TEST_SUITE_P(Updates, Launches, testing::ValuesIn(Updates()), testin
 INSTANTIATE_TEST_SUITE_P(PopUps, Launches, testing::ValuesIn(PopUps()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(GameLogic, Launches, testing::ValuesIn(GameLogic()),
                          testing::PrintToStringParamName());
+
+class InlandLaunch : public LaunchTest {
+ protected:
+  InlandLaunch() { channel = "taptap"; }
+
+  /// The SDK fails to start four times, and then starts. Whether the player confirms the pop-up that this
+  /// brings or leaves it, the launch goes on.
+  void PlayWithFailingStarts(const std::string& answers) {
+    Play({{.prepare =
+               [](LaunchTest& test) {
+                 for (int failure = 0; failure < 4; ++failure) AnswerOnce<ON_INIT, NO_DEVICE>(test);
+               },
+           .answers = answers,
+           .mend = [](LaunchTest&) { s_AskedAt = Engine::Clock().GameTime(); },
+           .trace = SDK_POP_UP + " 1025" + AFTER_LOAD,
+           .steps = ALL_STEPS,
+           .check =
+               [](LaunchTest& test) {
+                 // The retries come after 1, 2 and 4 s, well before the deadline.
+                 EXPECT_LT(s_AskedAt, 2500ms + 8s);
+                 EXPECT_THAT(test.LoggedErrors(),
+                             ElementsAre(HasSubstr("OnInitFailed"), HasSubstr("OnInitFailed"),
+                                         HasSubstr("OnInitFailed"), HasSubstr("OnInitFailed")));
+               }}});
+  }
+
+  static inline Duration s_AskedAt{};
+};
+
+TEST_F(InlandLaunch, AsksAfterTheFourthFailedStart) { PlayWithFailingStarts("my"); }
+TEST_F(InlandLaunch, GoesOnTryingWhileItAsks) { PlayWithFailingStarts("ly"); }
 
 }  // namespace
 }  // namespace NkTest

@@ -10,7 +10,6 @@
 #include "foundation/TypeName.h"
 #include "host/engine/Files.h"
 #include "host/ui/ProgressStatus.h"
-#include "host/ui/Prompt.h"
 #include "platform/localization/CustomLocalizationComponent.h"
 
 namespace NkTest {
@@ -84,7 +83,8 @@ void LaunchTest::PlayHere(const Launch& launch) {
   std::size_t asked = 0;
   ASSERT_TRUE(StepUntil([&] {
     Look();
-    if (Prompt::Current()) {
+    if (!Prompt::Current()) m_Left.reset();
+    if (Prompt::Current() && Prompt::Current() != m_Left) {
       Answer(asked < launch.answers.size() ? launch.answers[asked] : 'n', launch);
       ++asked;
     }
@@ -131,7 +131,11 @@ void LaunchTest::Answer(char letter, const Launch& launch) {
   const Prompt prompt = *Prompt::Current();
   EXPECT_EQ(prompt.title, "1023");
   Note("?", prompt.message);
-  if (letter == 'm') launch.mend(*this);
+  if ((letter == 'm' || letter == 'l') && launch.mend) launch.mend(*this);
+  if (letter == 'l') {
+    m_Left = prompt;
+    return;
+  }
   letter == 'n' ? prompt.Cancel() : prompt.Confirm();
   Look();
 }

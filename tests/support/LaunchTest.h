@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ui/Prompt.h"
 #include "sample/app/LaunchWatch.h"
 #include "sample/app/LocalWorld.h"
 #include "tests/support/AssetTest.h"
@@ -20,7 +21,8 @@ struct Launch {
 
   /// After the first frame.
   Hook prepare = nullptr;
-  /// A letter for each pop-up: y confirms, n cancels, and m runs `mend` and then confirms.
+  /// A letter for each pop-up: y confirms, n cancels, m runs `mend` and then confirms, and l runs `mend` and
+  /// leaves the pop-up for the launch to take away.
   std::string answers;
   Hook mend = nullptr;
 
@@ -69,6 +71,7 @@ class LaunchTest : public AssetTest {
 
   NkHost::Handle<NkSample::LaunchWatch> m_Watch;
   std::string m_Trace, m_Status;
+  std::optional<NkHost::Prompt> m_Left;
 };
 
 }  // namespace NkTest

@@ -77,6 +77,10 @@ void UILoadMgr::ShowPop(std::string title, std::string content, Data::BtnStyleEn
   _launchPop->SetContent(std::move(title), std::move(content), style, std::move(confirm), std::move(cancel));
 }
 
+void UILoadMgr::HidePop() {
+  if (_launchPop) _launchPop->Hide();
+}
+
 void UILoadMgr::HideAll() {
   if (_launchForm) _launchForm->Hide();
   if (_launchPop) _launchPop->Hide();

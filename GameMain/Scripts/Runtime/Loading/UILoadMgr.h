@@ -33,6 +33,8 @@ class UILoadMgr final : public NkLibs::Singleton<UILoadMgr> {
   void ShowPop(std::string title, std::string content, Data::BtnStyleEnum style, NkBase::Action<> confirm,
                NkBase::Action<> cancel);
 
+  /// Takes the question away unanswered.
+  void HidePop();
   void HideAll();
   /// Hides the pop-up now, and the launch window once its bar has filled. The callback runs just before that,
   /// and never when the window has not been made.
