@@ -1,5 +1,6 @@
 #include "host/engine/HttpClient.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -64,7 +65,11 @@ class HttpClient::Transfer {
   bool IsStalled(Clock::time_point now) const { return now - m_LastProgress > m_Request.stallTimeout; }
 
   void FinishStalled() {
-    m_Response.error = NkBase::Format("Nothing arrived for {0} ms.", m_Request.stallTimeout.count());
+    const auto stall = m_Request.stallTimeout.count();
+    m_Response.error =
+        Clock::now() - m_LastByte > m_Request.stallTimeout
+            ? NkBase::Format("Nothing arrived for {0} ms.", stall)
+            : NkBase::Format("Less than {0} bytes a second came in {1} ms.", m_Request.minimumRate, stall);
     Finish(CURLE_OPERATION_TIMEDOUT);
   }
 
@@ -117,10 +122,23 @@ class HttpClient::Transfer {
     }
   }
 
+  /// What must move in each stallTimeout, at least one byte.
+  curl_off_t LeastProgress() const {
+    const auto perWindow =
+        std::chrono::duration<double>(m_Request.stallTimeout).count() * m_Request.minimumRate;
+    return std::max(curl_off_t{1}, static_cast<curl_off_t>(perWindow));
+  }
+
+  // The stall check starts over each time enough has moved since it last did.
   static int OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) noexcept {
     auto& transfer = *static_cast<Transfer*>(self);
-    if (std::exchange(transfer.m_BytesMoved, received + sent) != received + sent) {
-      transfer.m_LastProgress = Clock::now();
+    const curl_off_t moved = received + sent;
+    if (moved == transfer.m_BytesMoved) return 0;
+    transfer.m_BytesMoved = moved;
+    transfer.m_LastByte = Clock::now();
+    if (moved - transfer.m_BytesAtProgress >= transfer.LeastProgress()) {
+      transfer.m_BytesAtProgress = moved;
+      transfer.m_LastProgress = transfer.m_LastByte;
     }
     return 0;
   }
@@ -132,8 +150,8 @@ class HttpClient::Transfer {
   HttpResponse m_Response;
   NkBase::Action<HttpResponse&> m_Done;
   std::uint64_t m_BodySize = 0;
-  curl_off_t m_BytesMoved = 0;
-  Clock::time_point m_LastProgress = Clock::now();
+  curl_off_t m_BytesMoved = 0, m_BytesAtProgress = 0;
+  Clock::time_point m_LastProgress = Clock::now(), m_LastByte = m_LastProgress;
   char m_ErrorDetail[CURL_ERROR_SIZE] = "";
 };
 

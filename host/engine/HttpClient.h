@@ -28,8 +28,12 @@ struct HttpRequest {
 
   /// How long nothing may arrive, in real time.
   std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
-  /// How long the whole may take, in real time; zero for no limit.
-  std::chrono::milliseconds timeout{};
+  /// How long the whole may take, in real time; zero for no limit, which suits only a download that
+  /// asks for a minimumRate.
+  std::chrono::milliseconds timeout = std::chrono::seconds(60);
+  /// In bytes a second, on average over each stallTimeout: a transfer that moves less has stalled. With
+  /// zero, one byte is enough.
+  std::uint32_t minimumRate = 0;
 };
 
 struct HttpResponse {

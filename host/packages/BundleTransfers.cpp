@@ -66,7 +66,9 @@ void BundleTransfers::Fetch(HttpClient& http, const BundleInfo& bundle, std::uin
   const HttpClient::TransferId transfer = http.Start({.url = m_Store->Url(bundle.FileName()),
                                                       .sink = sink,
                                                       .maxBodySize = bundle.size,
-                                                      .stallTimeout = m_Store->Options().stallTimeout},
+                                                      .stallTimeout = m_Store->Options().stallTimeout,
+                                                      .timeout = {},
+                                                      .minimumRate = m_Store->Options().minimumRate},
                                                      [&](HttpResponse& response) { error = response.error; });
   while (!error && !m_Stop.stop_requested()) http.Poll(POLL_WAIT);
   http.Cancel(transfer);

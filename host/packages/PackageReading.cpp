@@ -123,7 +123,8 @@ Task<Bytes> Package::ReadOnce(std::string location, BundleInfo bundle) {
 }
 
 Bundle::Request Package::FetchIntoMemory(BundleInfo bundle) const {
-  const HttpRequest limits = {.maxBodySize = bundle.size};
+  const HttpRequest limits = {
+      .maxBodySize = bundle.size, .timeout = {}, .minimumRate = m_Store->Options().minimumRate};
   Bytes data = co_await Fetch(bundle.FileName(), limits);
   BundleCheck check(bundle);
   check.Add(data);

@@ -28,10 +28,16 @@ void Misbehave(ServerFault fault, std::string file, NkBase::Delegate<bool()> hea
       });
     case ServerFault::CutBody:
     case ServerFault::Stall:
+    case ServerFault::Trickle:
       return response.set_content_provider(file.size(), TYPE,
                                            [=](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                             sink.write(file.data(), half);
-                                             while (fault == ServerFault::Stall && !healed()) {
+                                             for (std::size_t sent = 0; sent < half && !healed(); ++sent) {
+                                               if (fault == ServerFault::Trickle) {
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                               }
+                                               if (!sink.write(&file[sent], 1)) return false;
+                                             }
+                                             while (fault != ServerFault::CutBody && !healed()) {
                                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
                                              }
                                              return false;

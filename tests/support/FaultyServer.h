@@ -12,8 +12,9 @@
 
 namespace NkTest {
 
+/// Stall sends half the file and then nothing; Trickle sends the half a byte at a time, 100 a second.
 BOOST_DEFINE_ENUM_CLASS(ServerFault, NotFound, InternalError, CutBody, ShortBody, FlippedByte, EndlessBody,
-                        Stall)
+                        Stall, Trickle)
 
 /// A content-delivery server over a folder, which notes what it is asked and misbehaves when told to.
 class FaultyServer {

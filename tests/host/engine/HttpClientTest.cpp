@@ -31,6 +31,12 @@ class HttpClientTest : public EngineTest {
     server.Get("/local",
                [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
     server.Get("/stall", [this](const Request&, Response&) { m_AfterTest.wait(); });
+    // A byte every 10 ms, which never makes a stall by itself.
+    server.Get("/trickle", [this](const Request&, Response& response) {
+      response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+        return m_AfterTest.wait_for(10ms) == std::future_status::timeout && sink.write("x", 1);
+      });
+    });
   }
 
   std::promise<void> m_TestOver;
@@ -57,6 +63,8 @@ TEST_F(HttpClientTest, EveryFailureEndsInAnErrorThatSaysWhy) {
       {{.url = Url("/text"), .maxBodySize = 9}, "longer than 9"},
       {{.url = Url("/text"), .sink = [](NkBase::ByteView) { throw std::runtime_error("full"); }}, "full"},
       {{.url = Url("/stall"), .stallTimeout = 30ms}, "Nothing arrived"},
+      {{.url = Url("/trickle"), .stallTimeout = 300ms, .timeout = {}, .minimumRate = 1024},
+       "Less than 1024 bytes a second came in 300 ms"},
   };
   for (const auto& [request, reason] : cases) {
     EXPECT_THAT(Await(Engine::Http().Send(request)).error, HasSubstr(reason)) << request.url;

@@ -222,6 +222,7 @@ TEST_F(PackageUpdate, SurvivesEveryServerFault) {
       {ServerFault::FlippedByte, "SHA-256", "signature", nullptr},
       {ServerFault::EndlessBody, "longer than", "longer than", "longer than"},
       {ServerFault::Stall, "Nothing arrived", "Nothing arrived", "Nothing arrived"},
+      {ServerFault::Trickle, "Less than 1024 bytes a second", nullptr, nullptr},
   };
   for (const auto& [fault, ofBundle, ofManifest, ofVersion] : cases) {
     const std::pair<std::string, const char*> targets[] = {
@@ -231,7 +232,7 @@ TEST_F(PackageUpdate, SurvivesEveryServerFault) {
       SCOPED_TRACE(NkBase::EnumName(fault) + " of " + file);
       BackToVersion1();
       server.Break(file, fault);
-      options.stallTimeout = fault == ServerFault::Stall ? 1s : 1min;
+      options.stallTimeout = fault == ServerFault::Stall || fault == ServerFault::Trickle ? 1s : 1min;
       EXPECT_THAT(Update(), AllOf(HasSubstr(file), HasSubstr(reason)));
       EXPECT_THAT(CachedFiles(), Each(AllOf(EndsWith(".bundle"), Ne(bundle))));
       EXPECT_EQ(VersionWithoutServer(), "1");
