@@ -35,13 +35,14 @@ void PellPlatInfoConfig::SetGateInfo(const std::string& json) {
   if (gates.empty()) throw std::out_of_range("The gate list is empty.");
   const std::string gate = gates[NkHost::Engine::RandomRange(0, static_cast<int>(gates.size()))].Text();
 
+  // All of it is read before anything is stored, so that a bad entry leaves the last gate whole.
   const std::size_t colon = gate.find(':');
-  SetNetServerIpAddr(gate.substr(0, colon));
   if (colon == std::string::npos) throw std::out_of_range("The gate has no port.");
-
   const std::string_view rest = std::string_view(gate).substr(colon + 1);
   const auto port = Rv3::SDK::ParseInteger<std::uint16_t>(rest.substr(0, rest.find(':')));
   if (!port) throw NkBase::FormatError("The gate's port is not a number from 0 to 65535.");
+
+  SetNetServerIpAddr(gate.substr(0, colon));
   SetNetServerPort(*port);
 }
 

@@ -33,14 +33,14 @@ TEST_F(PlatformConfiguration, AnIncompleteRecordKeepsWhatWasRead) {
               ElementsAre("7", "2", ""));
   config.SetGameRes("{}");
   EXPECT_THAT(config.NoticeUrl(), EndsWith("/rv3/game_notice?game_channel_id=11&type_id=1"));
+}
 
-  const std::pair<std::string, const char*> gateLists[] = {{R"(["a"])", "a"},    {"[]", "a"},
-                                                           {R"("b:1")", "a"},    {R"(["c:65536"])", "c"},
-                                                           {R"(["d:-1"])", "d"}, {R"(["e:"])", "e"}};
-  for (const auto& [data, host] : gateLists) {
-    EXPECT_ANY_THROW(config.SetGateInfo(R"({"data":)" + data + "}")) << data;
-    EXPECT_EQ(config.NetServerIpAddr(), host);
-    EXPECT_EQ(config.NetServerPort(), 22);
+TEST_F(PlatformConfiguration, ABadGateListKeepsTheLastGate) {
+  config.SetGateInfo(R"({"data":["z:7"]})");
+  for (const char* data : {R"(["a"])", "[]", R"("b:1")", R"(["c:65536"])", R"(["d:-1"])", R"(["e:"])"}) {
+    EXPECT_ANY_THROW(config.SetGateInfo(R"({"data":)" + std::string(data) + "}")) << data;
+    EXPECT_EQ(config.NetServerIpAddr(), "z") << data;
+    EXPECT_EQ(config.NetServerPort(), 7) << data;
   }
 }
 
