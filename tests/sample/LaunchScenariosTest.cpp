@@ -71,8 +71,11 @@ NkSample::SimulatedAndroid::Object& SdkBridgeClass(LaunchTest& test) {
   return test.world->device.Android().Class("com.pell.sdk.helper.WbSDKHelper");
 }
 NkBase::Delegate<AndroidValue(NkSample::SimulatedAndroid::Arguments)> s_NoticeMethod;
+/// Game time when the SDK was last asked for the notice, and when the player was last asked.
+Duration s_NoticeAskedAt{}, s_PlayerAskedAt{};
 
 void SendNotice(LaunchTest& test) {
+  s_PlayerAskedAt = Engine::Clock().GameTime();
   auto& sdk = test.world->device.Sdk();
   sdk.Send(ON_NOTICE, sdk.NoticeRecord());
 }
@@ -196,6 +199,11 @@ std::vector<Scenario> Updates() {
        {{.prepare =
              [](LaunchTest& test) {
                Lose<ON_NOTICE>(test);
+               auto& sdk = SdkBridgeClass(test);
+               sdk.methods["getGameResUrls"] = [ask = sdk.methods.at("getGameResUrls")](auto args) {
+                 s_NoticeAskedAt = Engine::Clock().GameTime();
+                 return ask(args);
+               };
                GameModule::Procedure()->procedureEntered.Add([](const ProcedureBase&) {
                  if (GameModule::Procedure()->IsIn<NkGame::ProcedureInitPackage>()) {
                    EXPECT_FALSE(Prompt::Current().has_value());
@@ -205,7 +213,13 @@ std::vector<Scenario> Updates() {
          .answers = "ly",
          .mend = SendNotice,
          .trace = LOAD + " ?1026" + AFTER_LOAD,
-         .steps = ALL_STEPS}}},
+         .steps = ALL_STEPS,
+         .check =
+             [](LaunchTest&) {
+               // On the frame, of 20 ms, that ends the 15 s.
+               EXPECT_GE(s_PlayerAskedAt - s_NoticeAskedAt, 15s);
+               EXPECT_LE(s_PlayerAskedAt - s_NoticeAskedAt, 15s + 20ms);
+             }}}},
       {"LateAnswersDoNotDisturbTheGame",
        {{.prepare =
              [](LaunchTest& test) {
