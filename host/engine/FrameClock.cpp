@@ -1,5 +1,7 @@
 #include "host/engine/FrameClock.h"
 
+#include <algorithm>
+
 namespace NkHost {
 
 float FrameClock::RealTime() const {
@@ -15,6 +17,7 @@ void FrameClock::BeginFrame(Duration elapsed) {
   ++m_FrameCount;
   m_Delta = elapsed;
   m_UnscaledTime += elapsed;
+  m_ActiveTime += std::min(elapsed, MAX_COUNTED_DELTA);
   m_GameTime += std::chrono::round<Duration>(elapsed * double{m_TimeScale});
 }
 

@@ -19,6 +19,11 @@ class FrameClock {
 
   /// The sum of the scaled frame times.
   Duration GameTime() const { return m_GameTime; }
+  /// The sum of the unscaled frame times, each counted up to MAX_COUNTED_DELTA. Deadlines on answers from
+  /// outside count it: the gap that the app spends without frames, in the background or stopped in a
+  /// debugger, counts as one short frame, so that an answer that comes as the app returns is still awaited.
+  Duration ActiveTime() const { return m_ActiveTime; }
+  static constexpr Duration MAX_COUNTED_DELTA = std::chrono::seconds{1};
   /// Seconds since start-up.
   float RealTime() const;
   std::chrono::system_clock::time_point UtcNow() const;
@@ -36,7 +41,7 @@ class FrameClock {
   std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
   std::chrono::system_clock::time_point m_StartUtc = std::chrono::system_clock::now();
   bool m_FollowsDevice = false;
-  Duration m_Delta{}, m_GameTime{}, m_UnscaledTime{};
+  Duration m_Delta{}, m_GameTime{}, m_UnscaledTime{}, m_ActiveTime{};
   std::int64_t m_FrameCount = 0;
   float m_TimeScale = 1;
 };

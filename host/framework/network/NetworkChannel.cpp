@@ -1,6 +1,7 @@
 #include "host/framework/network/NetworkChannel.h"
 
 #include "foundation/Format.h"
+#include "host/engine/Engine.h"
 #include "host/framework/EventComponent.h"
 
 namespace NkHost {
@@ -44,7 +45,7 @@ void NetworkChannel::Teardown() {
 void NetworkChannel::Connect(std::string host, std::uint16_t port) {
   if (IsBeingDestroyed()) throw NkBase::InvalidOperationError("The network channel has been destroyed.");
   Close();
-  m_SinceConnect = 0;
+  m_ConnectBegan = Engine::Clock().ActiveTime();
   m_Helper->PrepareForConnecting();
   m_Reader.emplace(*m_Helper, m_MaxPacketLength, NkBase::Delegate(this, &NetworkChannel::OnPacket),
                    NkBase::Delegate(this, &NetworkChannel::OnCustomError));
@@ -96,7 +97,7 @@ void NetworkChannel::Update(float elapsed) {
   if (m_Connected) {
     Beat(elapsed);
   } else if (m_Connection) {
-    AwaitConnect(elapsed);
+    AwaitConnect();
   }
   SendQueued();
 }
@@ -156,11 +157,10 @@ void NetworkChannel::Beat(float elapsed) {
   Fire(std::move(event));
 }
 
-void NetworkChannel::AwaitConnect(float elapsed) {
-  m_SinceConnect += elapsed;
-  if (m_SinceConnect < CONNECT_TIMEOUT) return;
+void NetworkChannel::AwaitConnect() {
+  if (Engine::Clock().ActiveTime() - m_ConnectBegan < CONNECT_TIMEOUT) return;
   Report({NetworkErrorCode::ConnectError,
-          NkBase::Format("The connect had no answer in {0} seconds.", CONNECT_TIMEOUT)});
+          NkBase::Format("The connect had no answer in {0} seconds.", CONNECT_TIMEOUT.count())});
   Close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/engine/FrameClock.h"
 #include "host/engine/Object.h"
 #include "host/framework/network/FrameReader.h"
 #include "host/framework/network/NetworkEvents.h"
@@ -23,8 +25,8 @@ class EventComponent;
 /// by the events of NetworkEvents.h.
 class NetworkChannel final : public Object {
  public:
-  /// In seconds of unscaled time: a connect that has had no answer by then ends in a ConnectError.
-  static constexpr float CONNECT_TIMEOUT = 15;
+  /// In the engine's active time: a connect that has had no answer by then ends in a ConnectError.
+  static constexpr std::chrono::seconds CONNECT_TIMEOUT{15};
 
   NetworkChannel(std::string name, std::shared_ptr<INetworkChannelHelper> helper,
                  std::size_t maxPacketLength);
@@ -72,7 +74,7 @@ class NetworkChannel final : public Object {
   void HandleReceived();
   void HandlePacket(const Packet& packet);
   void Beat(float elapsed);
-  void AwaitConnect(float elapsed);
+  void AwaitConnect();
 
   // On the connection's thread.
   void OnConnected();
@@ -95,7 +97,7 @@ class NetworkChannel final : public Object {
   NkBase::Action<NetworkChannel&, const Packet&> m_DefaultHandler;
   std::deque<std::shared_ptr<Packet>> m_ToSend;
 
-  float m_SinceConnect = 0;
+  Duration m_ConnectBegan{};  // in active time
   float m_HeartBeatInterval = 30;
   float m_SinceHeartBeat = 0;
   int m_UnansweredHeartBeats = 0;

@@ -287,7 +287,8 @@ TEST_F(NetworkTest, AConnectWithoutAnAnswerFailsAfterFifteenSeconds) {
     events.clear();
     channel->Connect(host, port);
     const auto request = Ask("unanswered");
-    StepFor(14900ms);
+    Step(1, 10min);  // in the background, which counts as a short frame
+    StepFor(14900ms - FrameClock::MAX_COUNTED_DELTA);
     EXPECT_THAT(events, IsEmpty()) << host;
     StepFor(200ms);
     EXPECT_THAT(events, ElementsAre("ConnectError")) << host;

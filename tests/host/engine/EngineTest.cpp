@@ -120,6 +120,15 @@ TEST_F(EngineTest, ADelayCountsScaledTimeWhileTheOtherClocksGoOn) {
   EXPECT_EQ(Engine::Clock().RealTime(), 2);
 }
 
+TEST_F(EngineTest, ActiveTimeCountsAGapWithoutFramesAsOneShortFrame) {
+  const auto start = Engine::Clock().ActiveTime();
+  Engine::Clock().SetTimeScale(0);
+  Step(1, 10min);  // back from the background
+  EXPECT_EQ(Engine::Clock().ActiveTime() - start, FrameClock::MAX_COUNTED_DELTA);
+  Step(3, 500ms);
+  EXPECT_EQ(Engine::Clock().ActiveTime() - start, FrameClock::MAX_COUNTED_DELTA + 1500ms);
+}
+
 TEST_F(EngineTest, ReparentingCanKeepTheWorldPose) {
   const Handle<Transform> parent = SceneObject::Create("Parent")->GetTransform();
   const Handle<Transform> child = SceneObject::Create("Child")->GetTransform();

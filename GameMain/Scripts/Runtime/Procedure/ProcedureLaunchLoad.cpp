@@ -30,7 +30,7 @@ void ProcedureLaunchLoad::OnEnter() {
 }
 
 void ProcedureLaunchLoad::OnUpdate(float, float) {
-  const NkHost::Duration now = Engine::Clock().GameTime();
+  const NkHost::Duration now = Engine::Clock().ActiveTime();
   for (Leg* leg : {&m_Init, &m_Version, &m_Notice}) {
     if (leg->askedAt && now - *leg->askedAt >= SDK_ANSWER_DEADLINE) Fail(*leg);
   }
@@ -99,7 +99,7 @@ void ProcedureLaunchLoad::OpenURL() {
 
 void ProcedureLaunchLoad::Request(Leg& leg, void (ProcedureLaunchLoad::*request)()) {
   // Set first: the answer may come at once.
-  if (leg.pending && !m_UpdateDue) leg.askedAt = Engine::Clock().GameTime();
+  if (leg.pending && !m_UpdateDue) leg.askedAt = Engine::Clock().ActiveTime();
   try {
     (this->*request)();
   } catch (...) {

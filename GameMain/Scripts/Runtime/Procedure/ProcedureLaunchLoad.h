@@ -18,7 +18,7 @@ namespace NkGame {
 /// takes the pop-up away once nothing else has failed.
 class ProcedureLaunchLoad final : public NkHost::ProcedureBase {
  public:
-  /// In game time.
+  /// In the engine's active time, so that the time the app spends in the background does not count.
   static constexpr std::chrono::seconds SDK_ANSWER_DEADLINE{15};
   static constexpr std::int32_t INIT_FAILURES_TO_ASK = 4;
 
@@ -30,7 +30,7 @@ class ProcedureLaunchLoad final : public NkHost::ProcedureBase {
     void (ProcedureLaunchLoad::*request)() = nullptr;
     /// Not a count: the SDK may repeat an answer, which must not stand in for another leg.
     bool pending = false;
-    /// Game time when the SDK was asked, until it answers.
+    /// The active time when the SDK was asked, until it answers.
     std::optional<NkHost::Duration> askedAt;
     /// The pop-up is to ask for it again.
     bool failed = false;
