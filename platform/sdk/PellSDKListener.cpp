@@ -40,7 +40,8 @@ JsonValue ReadResultPayload(const std::string& payload, PlayGamesResult& result)
     return payload.empty() ? JsonValue() : JsonValue::ParseRecord(payload);
   } catch (const NkBase::FormatError& error) {
     result = {.success = false, .message = error.what()};
-    SdkLog::Error("[SDK] PellSDKListener Google Play Games 回调解析失败 {0}, error = {1}", payload, error);
+    SdkLog::Error("[SDK] PellSDKListener Google Play Games 回调解析失败 {0}, error = {1}",
+                  SdkLog::Quote{payload}, error);
     return {};
   }
 }
@@ -53,8 +54,7 @@ JsonValue Read(const std::string& payload, PlayGamesResult& result) {
 }
 
 JsonValue Read(const std::string& payload, PlayGamesAchievementResult& result) {
-  Read(payload, static_cast<PlayGamesResult&>(result));
-  JsonValue json = ReadResultPayload(payload, result);
+  JsonValue json = Read(payload, static_cast<PlayGamesResult&>(result));
   result.achievementId = json["achievementId"].Text();
   return json;
 }
@@ -75,7 +75,7 @@ void Read(const std::string& payload, PlayGamesUnlockedAchievementsResult& resul
 
 template <class Result>
 void RaiseResult(const Action<Result>& event, std::string_view logText, const std::string& payload) {
-  SdkLog::Debug("{0}{1}", logText, payload);
+  SdkLog::Debug("{0}{1}", logText, SdkLog::Quote{payload});
   if (!event) return;
   Result result;
   Read(payload, result);
@@ -161,7 +161,7 @@ bool PellSDKListener::OnPlayGamesMessage(std::string_view name, const std::strin
 }
 
 void PellSDKListener::OnInit(const std::string& payload) const {
-  SdkLog::Debug("[SDK] PellSDKListener 初始化回调{0}", payload);
+  SdkLog::Debug("[SDK] PellSDKListener 初始化回调{0}", SdkLog::Quote{payload});
   const auto [mac, uuid] = ReadDevice(payload);
   Raise(onInit, mac, uuid);
 }

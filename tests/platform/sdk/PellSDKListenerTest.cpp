@@ -94,6 +94,40 @@ TEST_F(SdkMessages, GameServiceResultsAreReadLeniently) {
   EXPECT_THAT(lists.at(1).achievements, IsEmpty());
 }
 
+TEST_F(SdkMessages, QuotesAPayloadInFullUpToFourKibibytesAndOnceForEachLine) {
+  const auto ignore = [](auto&&...) {};
+  listener.onInit = ignore;
+  listener.onPlayGamesSignIn = listener.onPlayGamesShowAchievements = ignore;
+  listener.onPlayGamesAchievement = listener.onPlayGamesUnlockAchievement = ignore;
+  listener.onPlayGamesIncrementAchievement = ignore;
+  // Unreadable, so that each game service's result is logged as an error too.
+  const std::string longest(4 << 10, '['), tooLong(200'000, '[');
+  const std::string cut = longest + "... (200000 bytes in all)";
+  const struct {
+    const char* message;
+    std::size_t quotes;  // lines that quote the payload
+  } cases[] = {{"OnInit", 1},
+               {"OnPlayGamesSignIn", 2},
+               {"OnPlayGamesShowAchievements", 2},
+               {"OnPlayGamesAchievement", 2},
+               {"OnPlayGamesUnlockAchievement", 2},
+               {"OnPlayGamesIncrementAchievement", 2}};
+  for (const auto& [message, quotes] : cases) {
+    for (const std::string& payload : {longest, tooLong}) {
+      SCOPED_TRACE(Message() << message << " of " << payload.size() << " bytes");
+      ClearLog();
+      Deliver(message, payload);
+      const bool whole = payload == longest;
+      const Matcher<const std::string&> quoted =
+          whole ? Matcher<const std::string&>(AllOf(HasSubstr(payload), Not(HasSubstr(cut))))
+                : Matcher<const std::string&>(AllOf(HasSubstr(cut), Not(HasSubstr(payload))));
+      const std::vector<std::string> lines = Logged();
+      EXPECT_THAT(lines, Contains(quoted).Times(quotes));
+      EXPECT_THAT(lines, Each(SizeIs(Lt(longest.size() + 200))));
+    }
+  }
+}
+
 TEST_F(SdkMessages, PlainAnswersReachTheirEvents) {
   std::vector<bool> unread;
   Answers tokens;
