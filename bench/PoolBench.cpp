@@ -40,12 +40,19 @@ void MakeShared(benchmark::State& state) {
 
 const Registration POOL({"pool", 1.0, AllocAndRelease, MakeShared});
 
-/// A list taken and returned while lists that the allocator lends until its next update are out.
-template <int Temporaries>
+using List = std::vector<std::int32_t>;
+
+/// A list taken and returned while the allocator lends thousands of objects until its next update, a third
+/// of them of a class with virtual functions.
 void AllocAndReleaseAmongTemporaries(benchmark::State& state) {
-  using List = std::vector<std::int32_t>;
   NkAllocator::Init(std::make_shared<NkLibs::PoolDictionary>());
-  for (int i = 0; i < Temporaries; ++i) NkAllocator::AllocTemp<List>();
+  for (int i = 0; i < 3000; ++i) {
+    if (i % 3 == 0) {
+      NkAllocator::AllocTemp<Poolable>();
+    } else {
+      NkAllocator::AllocTemp<List>();
+    }
+  }
   for (auto _ : state) {
     auto list = NkAllocator::Alloc<List>();
     benchmark::DoNotOptimize(list.get());
@@ -54,8 +61,14 @@ void AllocAndReleaseAmongTemporaries(benchmark::State& state) {
   NkAllocator::Update(0);
 }
 
-const Registration POOL_TEMPORARIES({"pool-temps", 1.3, AllocAndReleaseAmongTemporaries<1000>,
-                                     AllocAndReleaseAmongTemporaries<10>});
+void MakeSharedList(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto list = std::make_shared<List>();
+    benchmark::DoNotOptimize(list.get());
+  }
+}
+
+const Registration POOL_TEMPORARIES({"pool-temps", 1.3, AllocAndReleaseAmongTemporaries, MakeSharedList});
 
 }  // namespace
 }  // namespace NkBench

@@ -53,15 +53,6 @@ class Queue {
     while (!Empty()) Dequeue();
   }
 
-  /// Whether an item satisfies the predicate, which is given them oldest first.
-  template <class Predicate>
-  bool Any(Predicate predicate) const {
-    for (std::size_t i = 0; i < m_Count; ++i) {
-      if (predicate(m_Ring[Wrap(m_Head + i)])) return true;
-    }
-    return false;
-  }
-
  private:
   static constexpr std::size_t FIRST_CAPACITY = 8;
 

@@ -37,11 +37,8 @@ class AnyObject {
     }
   }
 
-  /// Whether the pointer shares this one's owner, which tells an object whatever type it is seen as.
-  template <class T>
-  bool SharesOwnerWith(const std::shared_ptr<T>& object) const {
-    return !m_Whole.owner_before(object) && !object.owner_before(m_Whole);
-  }
+  /// What each pointer that shares the object's ownership shares, whatever type it sees the object as.
+  std::weak_ptr<const void> Owner() const { return m_Whole; }
 
   explicit operator bool() const { return m_Whole != nullptr; }
   const void* Address() const { return m_Whole.get(); }

@@ -98,12 +98,6 @@ class IdentityQueue {
     return item;
   }
 
-  /// Whether an item satisfies the predicate, which is given them oldest first.
-  template <class Predicate>
-  bool Any(Predicate predicate) const {
-    return m_Line.Any(std::move(predicate));
-  }
-
  private:
   NkBase::Queue<T> m_Line;
   Detail::LineIndex m_Index;

@@ -38,18 +38,26 @@ bool ObjectAllocator::ReleaseToAnyPool(AnyObject obj) {
 void ObjectAllocator::AddLaterObject(AnyObject obj, bool mayHaveBasesAtOffsets) {
   if (!obj) return;
   const void* address = obj.Address();
-  AnyObject listed = mayHaveBasesAtOffsets ? obj : nullptr;
-  if (_laterObjects.Enqueue(std::move(obj), address) && listed) {
-    _laterObjectsWithBasesAtOffsets.Enqueue(std::move(listed));
+  std::weak_ptr<const void> owner = mayHaveBasesAtOffsets ? obj.Owner() : std::weak_ptr<const void>();
+  if (_laterObjects.Enqueue({std::move(obj), mayHaveBasesAtOffsets}, address) && mayHaveBasesAtOffsets) {
+    _laterOwnersToIndex.Enqueue(std::move(owner));
   }
+}
+
+void ObjectAllocator::IndexLaterOwners() {
+  while (!_laterOwnersToIndex.Empty()) _laterOwners.Add(_laterOwnersToIndex.Dequeue());
 }
 
 void ObjectAllocator::ReleaseLaterObjects() {
   for (std::size_t left = _laterObjects.Count(); left > 0 && !_laterObjects.Empty(); --left) {
-    AnyObject obj = _laterObjects.Dequeue();
-    if (!_laterObjectsWithBasesAtOffsets.Empty() &&
-        _laterObjectsWithBasesAtOffsets.Peek().Address() == obj.Address()) {
-      _laterObjectsWithBasesAtOffsets.Dequeue();
+    auto [obj, mayHaveBasesAtOffsets] = _laterObjects.Dequeue();
+    if (mayHaveBasesAtOffsets) {
+      // The indexed owners are older than those still to be indexed.
+      if (_laterOwners.Empty()) {
+        _laterOwnersToIndex.Dequeue();
+      } else {
+        _laterOwners.Remove(obj.Owner());
+      }
     }
     if (IObjectPool* pool = GetObjectPool(obj.Type())) pool->Put(std::move(obj));
   }

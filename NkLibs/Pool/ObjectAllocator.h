@@ -11,6 +11,7 @@
 
 #include "NkLibs/Pool/BasePool.h"
 #include "NkLibs/Pool/IdentityQueue.h"
+#include "NkLibs/Pool/OwnerIndex.h"
 #include "NkLibs/Pool/TypeKey.h"
 #include "foundation/OrderedMap.h"
 #include "foundation/Queue.h"
@@ -45,29 +46,23 @@ class ObjectAllocator final {
   }
 
   /// Offers the object to the pool of its most derived type, and says whether that took it. A temporary
-  /// object is refused, whatever type it is seen as. Through a base class without virtual functions an
-  /// object's own type is out of sight, and it is offered to the pool of that base: return such an object as
-  /// its own type or through a polymorphic base. Moving the pointer in saves two atomic operations.
+  /// object is refused, whatever type it is seen as, and so is a pointer into one. Through a base class
+  /// without virtual functions an object's own type is out of sight, and it is offered to the pool of that
+  /// base: return such an object as its own type or through a polymorphic base. Moving the pointer in saves
+  /// two atomic operations.
   ///
-  /// It takes constant time, except through a base without virtual functions, where a temporary may lie at
-  /// an offset: the object is then compared with each temporary out whose class is not standard-layout (any
-  /// class with virtual functions, for one).
+  /// It takes constant time while no pointer but the caller's holds the object, as is usual. Otherwise it
+  /// looks the object up among the temporaries out, and through a base without virtual functions, where a
+  /// temporary may lie at an offset, that takes time logarithmic in their number (each of those whose class
+  /// is not standard-layout is indexed once, at the first such look-up after it was taken).
   template <class T>
   bool Release(const std::shared_ptr<T>& obj) {
-    return Release(std::shared_ptr<T>(obj));
+    return Offer(std::shared_ptr<T>(obj), 2);  // the caller's and this copy
   }
   /// Either way the pointer moved in is empty afterwards.
   template <class T>
   bool Release(std::shared_ptr<T>&& given) {
-    std::shared_ptr<T> obj = std::move(given);
-    if (!obj || IsLaterObject(obj)) return false;
-    if constexpr (std::default_initializable<T>) {
-      // The pool is found by the static type, so that the search need not wait for the object.
-      BasePool<T>* pool = FindPlainPool<T>(typeid(T));
-      if (pool && &typeid(*obj) == &typeid(T)) [[likely]]
-        return pool->FreeByType(std::move(obj));
-    }
-    return ReleaseToAnyPool(std::move(obj));
+    return Offer(std::move(given), 1);
   }
   bool Release(std::nullptr_t) { return false; }
 
@@ -87,8 +82,26 @@ class ObjectAllocator final {
     IObjectPool* pool = nullptr;
   };
 
+  struct LaterObject {
+    AnyObject obj;
+    bool mayHaveBasesAtOffsets = false;
+  };
+
   static constexpr int HINT_BITS = 8;
   static constexpr std::uint64_t GOLDEN_RATIO = 0x9E3779B97F4A7C15;  // Fibonacci hashing
+
+  /// `callersPointers`: how many of the pointers that hold the object are the caller's or this call's.
+  template <class T>
+  bool Offer(std::shared_ptr<T> obj, long callersPointers) {
+    if (!obj || IsLaterObject(obj, callersPointers)) return false;
+    if constexpr (std::default_initializable<T>) {
+      // The pool is found by the static type, so that the search need not wait for the object.
+      BasePool<T>* pool = FindPlainPool<T>(typeid(T));
+      if (pool && &typeid(*obj) == &typeid(T)) [[likely]]
+        return pool->FreeByType(std::move(obj));
+    }
+    return ReleaseToAnyPool(std::move(obj));
+  }
 
   /// The usual case, in which an object can come and go without having its type erased.
   template <class T>
@@ -119,16 +132,17 @@ class ObjectAllocator final {
 
   bool ReleaseToAnyPool(AnyObject obj);
 
-  /// A temporary is listed by its own address, which is also that of every polymorphic type it is seen
-  /// through, and of every base of a standard-layout class. Only a base of another class may lie at an
-  /// offset, where just the owner tells: each temporary of such a class is compared with the object.
+  /// The list holds each temporary, so an object that the caller's pointers alone hold is none, nor a part of
+  /// one. A temporary is listed by its own address, which is also that of every polymorphic type it is seen
+  /// through, and of every base of a standard-layout class. Only a base or a member of another class may lie
+  /// at an offset, where just the owner tells: the owners of the temporaries of such classes are indexed.
   template <class T>
-  bool IsLaterObject(const std::shared_ptr<T>& obj) const {
-    if (_laterObjects.Empty()) return false;
+  bool IsLaterObject(const std::shared_ptr<T>& obj, long callersPointers) {
+    if (_laterObjects.Empty() || obj.use_count() == callersPointers) return false;
     if (_laterObjects.Contains(AnyObject::AddressOf(*obj))) return true;
     if constexpr (std::is_polymorphic_v<T>) return false;
-    return _laterObjectsWithBasesAtOffsets.Any(
-        [&](const AnyObject& later) { return later.SharesOwnerWith(obj); });
+    IndexLaterOwners();
+    return _laterOwners.SharesOwnerWith(obj);
   }
 
   IObjectPool* GetObjectPool(const std::type_info& type) {
@@ -151,13 +165,18 @@ class ObjectAllocator final {
   IObjectPool* LookUpObjectPool(const std::type_info& type);
   IObjectPool& AddObjectPool(const std::type_info& type, std::shared_ptr<IObjectPool> pool);
   void AddLaterObject(AnyObject obj, bool mayHaveBasesAtOffsets);
+  /// Indexes the owners that AddLaterObject has listed since the last call. Most ticks look none up, so an
+  /// owner is indexed only once a look-up needs it.
+  void IndexLaterOwners();
   void ReleaseLaterObjects();
 
   std::shared_ptr<PoolDictionary> _dictPool;
   std::array<Hint, std::size_t{1} << HINT_BITS> _hints{};
-  IdentityQueue<AnyObject> _laterObjects;
-  // Those of _laterObjects, in the same order, whose class is not standard-layout.
-  NkBase::Queue<AnyObject> _laterObjectsWithBasesAtOffsets;
+  IdentityQueue<LaterObject> _laterObjects;
+  // The owners of those of _laterObjects that may have bases at offsets: the oldest in the index, and those
+  // listed since it was last brought up to date in the queue, oldest first.
+  OwnerIndex _laterOwners;
+  NkBase::Queue<std::weak_ptr<const void>> _laterOwnersToIndex;
 };
 
 }  // namespace NkLibs

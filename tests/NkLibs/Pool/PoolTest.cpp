@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <map>
 #include <queue>
@@ -208,6 +210,47 @@ TEST_F(Allocator, TakesTemporariesBackAtUpdateInOrder) {
   EXPECT_TRUE(allocator.Release(seenAsPlainBase));
 }
 
+TEST_F(Allocator, RefusesEveryPointerIntoATemporaryAndNothingElse) {
+  struct Holder : Padding {
+    Plain member;
+  };
+  const auto intoTemporaries = [&] {
+    std::vector<std::shared_ptr<Plain>> pointers;
+    for (int i = 0; i < 3; ++i) pointers.push_back(allocator.AllocTemp<SpecialPlain>());
+    const auto holder = allocator.AllocTemp<Holder>();
+    pointers.emplace_back(holder, &holder->member);
+    pointers.push_back(allocator.AllocTemp<Plain>());
+    return pointers;
+  };
+  const auto refused = [&](const std::vector<std::shared_ptr<Plain>>& pointers) {
+    std::vector<bool> results;
+    for (const auto& pointer : pointers) {
+      results.push_back(allocator.Release(pointer));
+      results.push_back(allocator.Release(std::shared_ptr<Plain>(pointer)));
+    }
+    return std::ranges::none_of(results, std::identity());
+  };
+
+  // Some are looked up before the next are taken, and some are not looked up before they are returned.
+  const auto first = intoTemporaries();
+  EXPECT_TRUE(refused(first));
+  const auto second = intoTemporaries();
+  EXPECT_TRUE(refused(second));
+  EXPECT_TRUE(refused(first));
+  const auto shared = std::make_shared<Plain>();
+  const auto alsoShared = shared;
+  EXPECT_TRUE(allocator.Release(shared));
+  EXPECT_TRUE(allocator.Release(std::make_shared<Plain>()));
+  const auto last = intoTemporaries();
+
+  allocator.Update(0);
+  const auto holder = allocator.AllocTemp<Holder>();
+  EXPECT_FALSE(allocator.Release(std::shared_ptr<Plain>(holder, &holder->member)));
+  EXPECT_TRUE(allocator.Release(first.front()));
+  EXPECT_TRUE(allocator.Release(second.front()));
+  EXPECT_TRUE(allocator.Release(last.front()));
+}
+
 TEST_F(Allocator, FinishesAnInterruptedPassAtTheNextUpdate) {
   const auto before = allocator.AllocTemp<Item>();
   allocator.AllocTemp<Item>()->onReset = [] { throw std::runtime_error("reset"); };
@@ -257,7 +300,11 @@ TEST(NkAllocator, AllocatesNothingOnceWarm) {
   const auto allocationsOfATick = [] {
     const NkTest::AllocationCounter allocations;
     for (int i = 0; i < 100; ++i) NkAllocator::AllocTemp<Item>();
+    for (int i = 0; i < 100; ++i) NkAllocator::AllocTemp<SpecialPlain>();
     NkAllocator::Release(NkAllocator::Alloc<Item>());
+    const auto kept = NkAllocator::Alloc<Plain>();
+    const auto alsoKept = kept;  // so that it is looked up among the temporaries
+    NkAllocator::Release(kept);
     NkAllocator::Update(0);
     return allocations.Count();
   };
