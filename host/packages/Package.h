@@ -98,7 +98,8 @@ class Package final : public std::enable_shared_from_this<Package> {
   /// Takes a bundle that a read found wrong out of use and checks it, unless a check runs already. True when
   /// it is damaged; false when it is back in use, or was not in use.
   NkBase::Task<bool> ForgetIfDamaged(BundleInfo bundle);
-  /// Puts a sound bundle back in use.
+  /// Puts a sound bundle back in use. It never fails: a check that cannot tell takes the bundle as damaged.
+  /// Each outcome but soundness is logged once.
   NkBase::Task<bool> Check(BundleInfo bundle, std::filesystem::path path);
   bool IsBeingChecked(const std::string& fileName) const;
   /// Those of the bundle and of the bundles that the location needs. Once the manifest has changed, the

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <stop_token>
+#include <string>
 #include <utility>
 
+#include "foundation/Errors.h"
+#include "foundation/Format.h"
 #include "host/engine/EngineLog.h"
 #include "host/engine/Files.h"
 #include "host/packages/Background.h"
@@ -32,6 +36,27 @@ Bytes Extract(Bundle& opened, const BundleInfo& bundle, const std::string& locat
     throw NkBase::FormatError("The code in it is not the publisher's.");
   }
   return content;
+}
+
+/// What a check of a bundle found. One that ends in an error takes the bundle as damaged, and discards it.
+struct CheckResult {
+  bool damaged = true;
+  std::string failure;  // why it could not tell, if it could not
+};
+
+CheckResult Failed(const PackageStore& store, const std::filesystem::path& path,
+                   const std::exception& error) {
+  store.Discard(path);
+  return {.damaged = true, .failure = NkBase::Describe(error)};
+}
+
+CheckResult CheckBundle(const PackageStore& store, const BundleInfo& bundle,
+                        const std::filesystem::path& path, const std::stop_token& stop) {
+  try {
+    return {.damaged = store.DiscardIfDamaged(bundle, path, stop)};
+  } catch (const std::exception& error) {
+    return Failed(store, path, error);
+  }
 }
 
 /// Passes a read's error on as one that names the file.
@@ -155,7 +180,10 @@ Task<bool> Package::ForgetIfDamaged(BundleInfo bundle) {
   const std::string name = bundle.FileName();
   auto present = m_Present.extract(name);
   if (present && !IsBeingChecked(name)) {
-    m_Checks.insert_or_assign(name, Check(std::move(bundle), std::move(present.mapped())));
+    const Task<bool> started = Check(std::move(bundle), std::move(present.mapped()));
+    // A check that could not begin is over already.
+    if (started.IsDone()) co_return started.Result();
+    m_Checks.insert_or_assign(name, started);
   }
   const auto check = m_Checks.find(name);
   if (check == m_Checks.end()) co_return false;
@@ -166,19 +194,26 @@ Task<bool> Package::ForgetIfDamaged(BundleInfo bundle) {
 Task<bool> Package::Check(BundleInfo bundle, std::filesystem::path path) {
   const auto self = shared_from_this();
   const auto store = m_Store;
+  const std::string name = bundle.FileName();
   const auto check = [store, bundle, path](const std::stop_token& stop) {
-    try {
-      return store->DiscardIfDamaged(bundle, path, stop);
-    } catch (const std::filesystem::filesystem_error& error) {
-      EngineLog::Warning(error.what());  // taken as damaged: a download replaces it
-      return true;
-    }
+    return CheckBundle(*store, bundle, path, stop);
   };
-  const bool damaged = co_await InBackground(check);
-  m_Checks.erase(bundle.FileName());
+  CheckResult result;
+  try {
+    result = co_await InBackground(check);
+  } catch (const std::exception& error) {  // it could not begin: no thread, or no memory
+    result = Failed(*store, path, error);
+  }
+  m_Checks.erase(name);
+  if (!result.failure.empty()) {
+    EngineLog::Warning(
+        NkBase::Format("{0} could not be checked, so it is taken as damaged: {1}", name, result.failure));
+  } else if (result.damaged) {
+    EngineLog::Warning(NkBase::Format("A read found {0} damaged, and its check took it out of use.", name));
+  }
   // A package initialised again meanwhile has located its bundles afresh.
-  if (!damaged && m_Store == store) m_Present.emplace(bundle.FileName(), std::move(path));
-  co_return damaged;
+  if (!result.damaged && m_Store == store) m_Present.emplace(name, std::move(path));
+  co_return result.damaged;
 }
 
 bool Package::IsBeingChecked(const std::string& fileName) const {

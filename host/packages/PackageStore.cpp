@@ -106,9 +106,13 @@ PackageStore::Paths PackageStore::Locate(const std::vector<BundleInfo>& bundles,
 bool PackageStore::DiscardIfDamaged(const BundleInfo& bundle, const fs::path& path,
                                     const std::stop_token& stop) const {
   if (BundleCheck::Passes(path, bundle, VerifyLevel::High, stop) || stop.stop_requested()) return false;
+  Discard(path);
+  return true;
+}
+
+void PackageStore::Discard(const fs::path& path) const {
   std::error_code ignored;
   if (IsInCache(path)) fs::remove(path, ignored);
-  return true;
 }
 
 void PackageStore::Keep(const Release& release) const {

@@ -55,10 +55,12 @@ class PackageStore {
   /// The bundles that pass, from the cache or else from the built-in files, as far as the play mode has
   /// these.
   Paths Locate(const std::vector<BundleInfo>& bundles, const std::stop_token& stop) const;
-  /// Whether the file fails the highest level. If so, and it is the cache's, it is removed. A stopped check
-  /// removes nothing and gives false.
+  /// Whether the file fails the highest level. If so, it is discarded. A stopped check removes nothing and
+  /// gives false.
   bool DiscardIfDamaged(const BundleInfo& bundle, const std::filesystem::path& path,
                         const std::stop_token& stop) const;
+  /// Removes the file if it is the cache's, as far as the disk lets it.
+  void Discard(const std::filesystem::path& path) const;
 
   /// Makes it the kept version. Its bundles must have passed; nothing happens when one has gone since.
   void Keep(const Release& release) const;

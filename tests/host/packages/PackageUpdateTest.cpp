@@ -8,6 +8,7 @@
 #include "platform/resource/BundleScrambling.h"
 #include "platform/resource/ManifestScrambling.h"
 #include "platform/resource/OffsetScrambling.h"
+#include "tests/host/packages/DigestFaults.h"
 #include "tests/host/packages/DiskFaults.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FaultyServer.h"
@@ -426,6 +427,28 @@ TEST_F(PackageUpdate, ChecksABundleThatFailsAReadInTheBackgroundAndReadsNothingO
     }
     EXPECT_THAT(server.TakeRequests(), SizeIs(damaged ? 1 : 0));
     EXPECT_FALSE(package->NeedsDownload(TEXT)) << "fetched again, or back in use";
+  }
+}
+
+TEST_F(PackageUpdate, FetchesABundleThatAReadFindsDamagedAgainWhateverEndsItsCheck) {
+  const std::string file = FileOf(first, TEXT);
+  const struct {
+    std::size_t failedDigests;  // the check's is the first
+    const char* logged;
+  } cases[] = {{0, "damaged"}, {1, "The cryptography library failed."}};
+  for (const auto& [failedDigests, logged] : cases) {
+    SCOPED_TRACE(logged);
+    BackToVersion1();
+    FlipLastByte(Cached(file));
+    options.verifyLevel = VerifyLevel::Low;  // so that a read is the first to meet the damage
+    ASSERT_EQ(Launch(), "");
+    ClearLog();
+
+    const DigestFaults digests(failedDigests);
+    for (int read = 0; read < 3; ++read)
+      EXPECT_EQ(Await(package->ReadAsync(TEXT)), ToBytes("story 1")) << read;
+    EXPECT_THAT(server.TakeRequests(), ElementsAre(file));
+    EXPECT_THAT(Logged(LogChannel::Warning), ElementsAre(AllOf(HasSubstr(file), HasSubstr(logged))));
   }
 }
 
