@@ -17,7 +17,8 @@ enum class ADState : std::int32_t {
 BOOST_DESCRIBE_ENUM(ADState, FINISH, FAIL, LOAD_FAIL)
 
 /// Rewarded video ads. From InitSDK on the ad SDK calls back into the service, so it is kept for the process.
-/// Neither a failed initialisation nor a failed load is tried again.
+/// Neither a failed initialisation nor a failed load is tried again. A load that has had no answer after a
+/// minute of frame time counts as failed.
 class IAdRewardInterface {
  public:
   virtual ~IAdRewardInterface() = default;

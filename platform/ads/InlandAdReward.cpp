@@ -87,17 +87,13 @@ void InlandAdReward::OnInitFinish(bool success) {
 }
 
 void InlandAdReward::LoadReward(NkBase::Action<bool> callback) {
-  loadRewardCB = std::move(callback);
+  loadRewardCB.Await(std::move(callback));
   Device::InlandAds().LoadRewardedVideo(adId, {});
 }
 
 void InlandAdReward::ShowReward(NkBase::Action<ADState> action, PendingAd::Arrival arrival) {
   if (!showRewardVideoDone.TryAwait(std::move(action), arrival)) return;
   Device::InlandAds().ShowRewardedVideo(adId, SCENE_ID);
-}
-
-void InlandAdReward::FinishLoad(bool loaded) {
-  if (const auto done = std::exchange(loadRewardCB, {})) done(loaded);
 }
 
 }  // namespace Rv3::SDK

@@ -7,6 +7,7 @@
 
 #include "host/device/AdNotice.h"
 #include "platform/ads/PendingAd.h"
+#include "platform/ads/PendingLoad.h"
 #include "platform/config/PublisherSettings.h"
 
 namespace Rv3::SDK {
@@ -19,7 +20,8 @@ class InlandAdReward final : public IAdRewardInterface {
   const std::string& AdId() const override { return adId; }
   void InitSDK(const std::vector<std::string>& args) override;
   void Dispose() override;
-  /// While an earlier request waits for its load, this one is answered with LOAD_FAIL at once.
+  /// While an earlier request waits for its load, this one is answered with LOAD_FAIL at once. A load that
+  /// gets no answer is given up after PendingLoad::LOAD_TIMEOUT, with LOAD_FAIL.
   void ShowRewardVideoAd(NkBase::Action<ADState> action, std::int32_t goodsId) override;
 
  private:
@@ -29,14 +31,13 @@ class InlandAdReward final : public IAdRewardInterface {
   void OnInitFinish(bool success);
   void LoadReward(NkBase::Action<bool> callback);
   void ShowReward(NkBase::Action<ADState> action, PendingAd::Arrival arrival);
-  void FinishLoad(bool loaded);
 
   void OnRewarded(const NkHost::AdNotice&) { showRewardVideoDone.OnRewarded(); }
   void OnLoaded(const NkHost::AdNotice&) {
     showRewardVideoDone.OnLoaded();
-    FinishLoad(true);
+    loadRewardCB.Answer(true);
   }
-  void OnLoadFailed(const NkHost::AdNotice&) { FinishLoad(false); }
+  void OnLoadFailed(const NkHost::AdNotice&) { loadRewardCB.Answer(false); }
   void OnShowFailed(const NkHost::AdNotice&) { showRewardVideoDone.OnDisplayFailed(); }
   void OnClosed(const NkHost::AdNotice&) { showRewardVideoDone.OnClosed(); }
 
@@ -44,7 +45,7 @@ class InlandAdReward final : public IAdRewardInterface {
   bool isInitSdk = false;
   bool isLoadReward = false;
   PendingAd showRewardVideoDone;
-  NkBase::Action<bool> loadRewardCB;
+  PendingLoad loadRewardCB;
 };
 
 }  // namespace Rv3::SDK

@@ -77,7 +77,7 @@ void OverseaAdReward::OnInitFinish(bool success) {
 }
 
 void OverseaAdReward::LoadRewardedAd(NkBase::Action<bool> callback) {
-  loadRewardCB = std::move(callback);
+  loadRewardCB.Await(std::move(callback));
   Device::OverseaAds().LoadRewardedAd(adId);
 }
 
@@ -96,12 +96,12 @@ void OverseaAdReward::OnSdkInitialized(
 void OverseaAdReward::OnLoaded(const AdNotice&) {
   SdkLog::Debug("{0}广告加载成功", TAG);
   showRewardVideoDone.OnLoaded();
-  if (const auto done = std::exchange(loadRewardCB, {})) done(true);
+  loadRewardCB.Answer(true);
 }
 
 void OverseaAdReward::OnLoadFailed(const AdNotice&) {
   SdkLog::Debug("{0}广告加载失败", TAG);
-  if (const auto done = std::exchange(loadRewardCB, {})) done(false);
+  loadRewardCB.Answer(false);
 }
 
 void OverseaAdReward::OnDisplayed(const AdNotice&) { SdkLog::Debug("{0}displayed", TAG); }

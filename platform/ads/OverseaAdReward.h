@@ -8,6 +8,7 @@
 
 #include "host/device/IOverseaAdSdk.h"
 #include "platform/ads/PendingAd.h"
+#include "platform/ads/PendingLoad.h"
 
 namespace Rv3::SDK {
 
@@ -20,7 +21,8 @@ class OverseaAdReward final : public IAdRewardInterface {
   void InitSDK(const std::vector<std::string>& args) override;
   /// Does nothing before the SDK has initialised.
   void Dispose() override;
-  /// A request that still waits for its load is never answered once a later one takes the load over.
+  /// A later request takes over the load that an earlier one waits for, and the earlier one is told
+  /// LOAD_FAIL. A load that gets no answer is given up after PendingLoad::LOAD_TIMEOUT, with LOAD_FAIL.
   void ShowRewardVideoAd(NkBase::Action<ADState> action, std::int32_t goodsId) override;
 
  private:
@@ -44,7 +46,7 @@ class OverseaAdReward final : public IAdRewardInterface {
   std::string adId;
   bool isInitSdk = false;
   PendingAd showRewardVideoDone;
-  NkBase::Action<bool> loadRewardCB;
+  PendingLoad loadRewardCB;
 };
 
 }  // namespace Rv3::SDK

@@ -173,7 +173,8 @@ TEST_F(Ads, OverseaLoadsAheadAndALaterRequestTakesALoadOver) {
   Settle();
   Show(nullptr, 12);
   Settle();
-  Show([](ADState) { ADD_FAILURE(); });
+  std::vector<ADState> replaced;
+  Show(Into(replaced));
   Show(Into(states), -1);
   Settle();
 
@@ -182,6 +183,7 @@ TEST_F(Ads, OverseaLoadsAheadAndALaterRequestTakesALoadOver) {
               ElementsAre("User user", "Key " + Rv3::SDK::PublisherSettings::Get().overseaAds.sdkKey,
                           "Initialize " + unit, "Load " + unit, "Show " + unit + " null 12", "Load " + unit,
                           "Load " + unit, "Show " + unit + " null null"));
+  EXPECT_THAT(replaced, ElementsAre(ADState::LOAD_FAIL));
   EXPECT_THAT(states, ElementsAre(ADState::FINISH));
 }
 
