@@ -45,7 +45,7 @@ struct CheckResult {
 };
 
 CheckResult Failed(const PackageStore& store, const std::filesystem::path& path,
-                   const std::exception& error) {
+                   const std::exception_ptr& error) {
   store.Discard(path);
   return {.damaged = true, .failure = NkBase::Describe(error)};
 }
@@ -54,8 +54,8 @@ CheckResult CheckBundle(const PackageStore& store, const BundleInfo& bundle,
                         const std::filesystem::path& path, const std::stop_token& stop) {
   try {
     return {.damaged = store.DiscardIfDamaged(bundle, path, stop)};
-  } catch (const std::exception& error) {
-    return Failed(store, path, error);
+  } catch (...) {
+    return Failed(store, path, std::current_exception());
   }
 }
 
@@ -201,8 +201,8 @@ Task<bool> Package::Check(BundleInfo bundle, std::filesystem::path path) {
   CheckResult result;
   try {
     result = co_await InBackground(check);
-  } catch (const std::exception& error) {  // it could not begin: no thread, or no memory
-    result = Failed(*store, path, error);
+  } catch (...) {  // it could not begin: no thread, or no memory
+    result = Failed(*store, path, std::current_exception());
   }
   m_Checks.erase(name);
   if (!result.failure.empty()) {
