@@ -46,10 +46,12 @@ class ObjectAllocator final {
   }
 
   /// Offers the object to the pool of its most derived type, and says whether that took it. A temporary
-  /// object is refused, whatever type it is seen as, and so is a pointer into one. Through a base class
-  /// without virtual functions an object's own type is out of sight, and it is offered to the pool of that
-  /// base: return such an object as its own type or through a polymorphic base. Moving the pointer in saves
-  /// two atomic operations.
+  /// object is refused, whatever type it is seen as. Seen through a class without virtual functions, so is a
+  /// base or member of a temporary whose class is not standard-layout. Another part of a temporary that lies
+  /// at an offset (a member of a standard-layout class, or one seen through a polymorphic type) is not told
+  /// from an object of its own. Through a base class without virtual functions an object's own type is out
+  /// of sight, and it is offered to the pool of that base: return such an object as its own type or through
+  /// a polymorphic base. Moving the pointer in saves two atomic operations.
   ///
   /// It takes constant time while no pointer but the caller's holds the object, as is usual. Otherwise it
   /// looks the object up among the temporaries out, and through a base without virtual functions, where a
@@ -134,8 +136,9 @@ class ObjectAllocator final {
 
   /// The list holds each temporary, so an object that the caller's pointers alone hold is none, nor a part of
   /// one. A temporary is listed by its own address, which is also that of every polymorphic type it is seen
-  /// through, and of every base of a standard-layout class. Only a base or a member of another class may lie
-  /// at an offset, where just the owner tells: the owners of the temporaries of such classes are indexed.
+  /// through, and of every base and the first member of a standard-layout class. Only another class may have
+  /// a base at an offset, where just the owner tells: the owners of the temporaries of such classes are
+  /// indexed.
   template <class T>
   bool IsLaterObject(const std::shared_ptr<T>& obj, long callersPointers) {
     if (_laterObjects.Empty() || obj.use_count() == callersPointers) return false;
