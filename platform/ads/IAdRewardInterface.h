@@ -18,7 +18,7 @@ BOOST_DESCRIBE_ENUM(ADState, FINISH, FAIL, LOAD_FAIL)
 
 /// Rewarded video ads. From InitSDK on the ad SDK calls back into the service, so it is kept for the process.
 /// Neither a failed initialisation nor a failed load is tried again. A load that has had no answer after a
-/// minute of frame time counts as failed.
+/// minute of the engine's active time counts as failed.
 class IAdRewardInterface {
  public:
   virtual ~IAdRewardInterface() = default;

@@ -22,11 +22,10 @@ void PendingLoad::Answer(bool loaded) {
 }
 
 NkBase::Task<> PendingLoad::GiveUpLater(PendingLoad* load) {
-  NkHost::Duration waited{};
-  while (waited < LOAD_TIMEOUT) {
+  const NkHost::Duration asked = Engine::Clock().ActiveTime();
+  do {
     co_await Engine::NextFrame();
-    waited += Engine::Clock().UnscaledDelta();
-  }
+  } while (Engine::Clock().ActiveTime() - asked < LOAD_TIMEOUT);
   load->Answer(false);
 }
 

@@ -12,8 +12,8 @@ namespace Rv3::SDK {
 ///
 /// An ad SDK answers each load with one notice, but a notice may be lost, so a load that has had no answer
 /// after LOAD_TIMEOUT is given up: its caller is told that it failed, and the next request loads again. The
-/// wait is counted in the time of the frames that the engine runs, unscaled: a game paused by its time
-/// scale still gives up, and nothing gives up between frames, as while the app is in the background. The
+/// wait is counted in the engine's active time: a game paused by its time scale still gives up, and a stay
+/// in the background counts as one short frame, so the notice that the return brings in is still awaited. The
 /// notices name no load: a late one answers whoever waits by then, or nobody, and leaves a loaded ad ready
 /// for the next request.
 class PendingLoad {

@@ -50,7 +50,18 @@ class ScriptedOverseaAds final : public NkHost::IOverseaAdSdk, public Script {
 
 /// What happens, in order: a request of caller A or B, a notice, a step of game time, or a pause of the game
 /// by its time scale until the row ends.
-enum class Event { A, B, Loaded, LoadFailed, Rewarded, Closed, AlmostTheTimeout, TheTimeout, Pause };
+enum class Event {
+  A,
+  B,
+  Loaded,
+  LoadFailed,
+  Rewarded,
+  Closed,
+  AlmostTheTimeout,
+  TheTimeout,
+  Pause,
+  Background
+};
 
 struct Case {
   const char* name;
@@ -119,6 +130,7 @@ class ScriptedAds : public NkTest::PublisherTest {
       case Event::AlmostTheTimeout: return StepFor(Rv3::SDK::PendingLoad::LOAD_TIMEOUT - 1s);
       case Event::TheTimeout: return StepFor(Rv3::SDK::PendingLoad::LOAD_TIMEOUT);
       case Event::Pause: return NkHost::Engine::Clock().SetTimeScale(0);
+      case Event::Background: return Step(1, 10min);  // the first frame back carries the whole stay
       default: return;
     }
   }
@@ -133,18 +145,20 @@ using enum Event;
 
 /// The rows that both channels answer alike, none of them with an ad ready at the first request.
 std::vector<Case> CasesOfEitherChannel() {
-  return {{"no answer", {A, TheTimeout}, {LOAD_FAIL}, {}},
-          {"no answer while the game is paused", {Pause, A, TheTimeout}, {LOAD_FAIL}, {}},
-          {"no answer, then a late one", {A, TheTimeout, Loaded}, {LOAD_FAIL}, {}},
-          {"no answer, then a late failure", {A, TheTimeout, LoadFailed}, {LOAD_FAIL}, {}},
-          {"a late answer to the next request",
-           {A, TheTimeout, B, Loaded, Rewarded, Closed},
-           {LOAD_FAIL},
-           {FINISH}},
-          {"an answer within the time", {A, AlmostTheTimeout, Loaded, Rewarded, Closed}, {FINISH}, {}},
-          {"two answers", {A, Loaded, Loaded, Rewarded, Closed}, {FINISH}, {}},
-          {"two failures", {A, LoadFailed, LoadFailed}, {LOAD_FAIL}, {}},
-          {"a double tap that gets no answer", {A, B, TheTimeout}, {LOAD_FAIL}, {LOAD_FAIL}}};
+  return {
+      {"no answer", {A, TheTimeout}, {LOAD_FAIL}, {}},
+      {"no answer while the game is paused", {Pause, A, TheTimeout}, {LOAD_FAIL}, {}},
+      {"no answer, then a late one", {A, TheTimeout, Loaded}, {LOAD_FAIL}, {}},
+      {"no answer, then a late failure", {A, TheTimeout, LoadFailed}, {LOAD_FAIL}, {}},
+      {"a late answer to the next request",
+       {A, TheTimeout, B, Loaded, Rewarded, Closed},
+       {LOAD_FAIL},
+       {FINISH}},
+      {"an answer within the time", {A, AlmostTheTimeout, Loaded, Rewarded, Closed}, {FINISH}, {}},
+      {"an answer after a stay in the background", {A, Background, Loaded, Rewarded, Closed}, {FINISH}, {}},
+      {"two answers", {A, Loaded, Loaded, Rewarded, Closed}, {FINISH}, {}},
+      {"two failures", {A, LoadFailed, LoadFailed}, {LOAD_FAIL}, {}},
+      {"a double tap that gets no answer", {A, B, TheTimeout}, {LOAD_FAIL}, {LOAD_FAIL}}};
 }
 
 TEST_F(ScriptedAds, InlandGivesUpALoadWithNoAnswerAndTurnsASecondRequestAway) {
