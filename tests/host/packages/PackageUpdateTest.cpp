@@ -234,6 +234,8 @@ TEST_F(PackageUpdate, SurvivesEveryServerFault) {
       BackToVersion1();
       server.Break(file, fault);
       options.stallTimeout = fault == ServerFault::Stall || fault == ServerFault::Trickle ? 1s : 1min;
+      // Bytes that came just before a stall would make it a low rate, not nothing, depending on timing.
+      options.minimumRate = fault == ServerFault::Trickle ? PackageOptions{}.minimumRate : 0;
       EXPECT_THAT(Update(), AllOf(HasSubstr(file), HasSubstr(reason)));
       EXPECT_THAT(CachedFiles(), Each(AllOf(EndsWith(".bundle"), Ne(bundle))));
       EXPECT_EQ(VersionWithoutServer(), "1");
