@@ -19,9 +19,10 @@ class FrameClock {
 
   /// The sum of the scaled frame times.
   Duration GameTime() const { return m_GameTime; }
-  /// The sum of the unscaled frame times, each counted up to MAX_COUNTED_DELTA. Deadlines on answers from
-  /// outside count it: the gap that the app spends without frames, in the background or stopped in a
-  /// debugger, counts as one short frame, so that an answer that comes as the app returns is still awaited.
+  /// The sum of the unscaled frame times, each counted up to MAX_COUNTED_DELTA. The deadlines on answers that
+  /// come in through the frames (the SDK's, an ad network's, a connect's) count it: the gap that the app
+  /// spends without frames, in the background or stopped in a debugger, counts as one short frame, so that an
+  /// answer that comes as the app returns is still awaited. Web transfers count real time, on their thread.
   Duration ActiveTime() const { return m_ActiveTime; }
   static constexpr Duration MAX_COUNTED_DELTA = std::chrono::seconds{1};
   /// Seconds since start-up.

@@ -71,13 +71,47 @@ NkSample::SimulatedAndroid::Object& SdkBridgeClass(LaunchTest& test) {
   return test.world->device.Android().Class("com.pell.sdk.helper.WbSDKHelper");
 }
 NkBase::Delegate<AndroidValue(NkSample::SimulatedAndroid::Arguments)> s_NoticeMethod;
-/// Game time when the SDK was last asked for the notice, and when the player was last asked.
+/// The engine's active time when the SDK was last asked for the notice, and when the player was last asked.
 Duration s_NoticeAskedAt{}, s_PlayerAskedAt{};
 
 void SendNotice(LaunchTest& test) {
-  s_PlayerAskedAt = Engine::Clock().GameTime();
+  s_PlayerAskedAt = Engine::Clock().ActiveTime();
   auto& sdk = test.world->device.Sdk();
   sdk.Send(ON_NOTICE, sdk.NoticeRecord());
+}
+
+/// Loses the first notice, notes when it was asked for, and checks that the pop-up has gone once the package
+/// is set up. With STAY_AWAY the app spends ten minutes in the background right after the request.
+template <bool STAY_AWAY>
+void LoseTheNotice(LaunchTest& test) {
+  Lose<ON_NOTICE>(test);
+  auto& sdk = SdkBridgeClass(test);
+  sdk.methods["getGameResUrls"] = [&test, ask = sdk.methods.at("getGameResUrls")](auto args) {
+    s_NoticeAskedAt = Engine::Clock().ActiveTime();
+    if (STAY_AWAY) test.StayAway(10min);
+    return ask(args);
+  };
+  GameModule::Procedure()->procedureEntered.Add([](const ProcedureBase&) {
+    if (GameModule::Procedure()->IsIn<NkGame::ProcedureInitPackage>()) {
+      EXPECT_FALSE(Prompt::Current().has_value());
+    }
+  });
+}
+
+/// The player is asked 15 s of active time after the lost notice, and the notice that comes late takes the
+/// pop-up away.
+template <Launch::Hook PREPARE>
+Launch LateNotice() {
+  return {.prepare = PREPARE,
+          .answers = "ly",
+          .mend = SendNotice,
+          .trace = LOAD + " ?1026" + AFTER_LOAD,
+          .steps = ALL_STEPS,
+          .check = [](LaunchTest&) {
+            // On the frame, of 20 ms, that ends the 15 s.
+            EXPECT_GE(s_PlayerAskedAt - s_NoticeAskedAt, 15s);
+            EXPECT_LE(s_PlayerAskedAt - s_NoticeAskedAt, 15s + 20ms);
+          }};
 }
 
 void ForceUpdate(LaunchTest& test) {
@@ -195,31 +229,8 @@ std::vector<Scenario> Updates() {
          .steps = {1},
          .failure = QUIT,
          .check = [](LaunchTest& test) { EXPECT_THAT(test.openedUrls, IsEmpty()); }}}},
-      {"ALateAnswerTakesThePopUpAway",
-       {{.prepare =
-             [](LaunchTest& test) {
-               Lose<ON_NOTICE>(test);
-               auto& sdk = SdkBridgeClass(test);
-               sdk.methods["getGameResUrls"] = [ask = sdk.methods.at("getGameResUrls")](auto args) {
-                 s_NoticeAskedAt = Engine::Clock().GameTime();
-                 return ask(args);
-               };
-               GameModule::Procedure()->procedureEntered.Add([](const ProcedureBase&) {
-                 if (GameModule::Procedure()->IsIn<NkGame::ProcedureInitPackage>()) {
-                   EXPECT_FALSE(Prompt::Current().has_value());
-                 }
-               });
-             },
-         .answers = "ly",
-         .mend = SendNotice,
-         .trace = LOAD + " ?1026" + AFTER_LOAD,
-         .steps = ALL_STEPS,
-         .check =
-             [](LaunchTest&) {
-               // On the frame, of 20 ms, that ends the 15 s.
-               EXPECT_GE(s_PlayerAskedAt - s_NoticeAskedAt, 15s);
-               EXPECT_LE(s_PlayerAskedAt - s_NoticeAskedAt, 15s + 20ms);
-             }}}},
+      {"ALateAnswerTakesThePopUpAway", {LateNotice<LoseTheNotice<false>>()}},
+      {"AStayInTheBackgroundCountsAsAShortFrame", {LateNotice<LoseTheNotice<true>>()}},
       {"LateAnswersDoNotDisturbTheGame",
        {{.prepare =
              [](LaunchTest& test) {
@@ -451,7 +462,7 @@ class InlandLaunch : public LaunchTest {
                  for (int failure = 0; failure < 4; ++failure) AnswerOnce<ON_INIT, NO_DEVICE>(test);
                },
            .answers = answers,
-           .mend = [](LaunchTest&) { s_AskedAt = Engine::Clock().GameTime(); },
+           .mend = [](LaunchTest&) { s_AskedAt = Engine::Clock().ActiveTime(); },
            .trace = SDK_POP_UP + " 1025" + AFTER_LOAD,
            .steps = ALL_STEPS,
            .check =

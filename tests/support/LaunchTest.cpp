@@ -82,6 +82,7 @@ void LaunchTest::PlayHere(const Launch& launch) {
 
   std::size_t asked = 0;
   ASSERT_TRUE(StepUntil([&] {
+    if (m_Away) Step(1, *std::exchange(m_Away, std::nullopt));
     Look();
     if (!Prompt::Current()) m_Left.reset();
     if (Prompt::Current() && Prompt::Current() != m_Left) {

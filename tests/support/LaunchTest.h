@@ -52,6 +52,8 @@ class LaunchTest : public AssetTest {
   using EngineTest::Logged;
   using EngineTest::LoggedErrors;
   using EngineTest::StepUntil;
+  /// Makes the next frame this long, as the first one after a stay in the background is.
+  void StayAway(NkHost::Duration time) { m_Away = time; }
 
   std::optional<NkSample::LocalWorld> world;
   std::string channel = "pellOversea";
@@ -72,6 +74,7 @@ class LaunchTest : public AssetTest {
   NkHost::Handle<NkSample::LaunchWatch> m_Watch;
   std::string m_Trace, m_Status;
   std::optional<NkHost::Prompt> m_Left;
+  std::optional<NkHost::Duration> m_Away;
 };
 
 }  // namespace NkTest

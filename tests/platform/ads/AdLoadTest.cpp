@@ -48,8 +48,8 @@ class ScriptedOverseaAds final : public NkHost::IOverseaAdSdk, public Script {
   }
 };
 
-/// What happens, in order: a request of caller A or B, a notice, a step of game time, or a pause of the game
-/// by its time scale until the row ends.
+/// What happens, in order: a request of caller A or B, a notice, frames stepped for a time, a pause of the
+/// game by its time scale until the row ends, or a stay in the background.
 enum class Event {
   A,
   B,
