@@ -21,11 +21,12 @@ int DownloadComponent::AddDownload(const fs::path& path, std::string uri, std::a
     return serialId;
   }
 
-  // Of any length, so only the stall check ends it.
+  // Of any length, so only the stall check ends it: nothing, or a trickle, for a while.
   HttpRequest request{.url = std::move(uri),
                       .sink = {file.get(), &StagedFile::Write},
                       .maxBodySize = std::numeric_limits<std::uint64_t>::max(),
-                      .timeout = {}};
+                      .timeout = {},
+                      .minimumRate = MINIMUM_RATE};
   m_Transfers.Start(serialId, std::move(request), [this, serialId, file, userData](HttpResponse& response) {
     try {
       if (response.Succeeded()) file->Commit();
