@@ -46,17 +46,20 @@ class ObjectAllocator final {
   }
 
   /// Offers the object to the pool of its most derived type, and says whether that took it. A temporary
-  /// object is refused, whatever type it is seen as. Seen through a class without virtual functions, so is a
-  /// base or member of a temporary whose class is not standard-layout. Another part of a temporary that lies
-  /// at an offset (a member of a standard-layout class, or one seen through a polymorphic type) is not told
-  /// from an object of its own. Through a base class without virtual functions an object's own type is out
-  /// of sight, and it is offered to the pool of that base: return such an object as its own type or through
-  /// a polymorphic base. Moving the pointer in saves two atomic operations.
+  /// object is refused, whatever type it is seen as and whatever object owns the pointer (an alias owned by
+  /// an object that holds the temporary, say). Seen through a class without virtual functions, so is a base
+  /// or member of a temporary whose class is not standard-layout, when the pointer shares the temporary's own
+  /// ownership. Another part of a temporary that lies at an offset (a member of a standard-layout class, one
+  /// seen through a polymorphic type, or one reached through an alias that another object owns) is not told
+  /// from an object of its own. Through a base class without virtual functions an object's own type is out of
+  /// sight, and it is offered to the pool of that base: return such an object as its own type or through a
+  /// polymorphic base. Moving the pointer in saves two atomic operations.
   ///
-  /// It takes constant time while no pointer but the caller's holds the object, as is usual. Otherwise it
-  /// looks the object up among the temporaries out, and through a base without virtual functions, where a
-  /// temporary may lie at an offset, that takes time logarithmic in their number (each of those whose class
-  /// is not standard-layout is indexed once, at the first such look-up after it was taken).
+  /// It takes constant time, a hash look-up of the object's address among the temporaries out, unless the
+  /// object is seen through a base without virtual functions, where a temporary may lie at an offset, and a
+  /// pointer other than the caller's also holds it. It is then looked up by its owner too, in time
+  /// logarithmic in their number (each of those whose class is not standard-layout is indexed once, at the
+  /// first such look-up after it was taken).
   template <class T>
   bool Release(const std::shared_ptr<T>& obj) {
     return Offer(std::shared_ptr<T>(obj), 2);  // the caller's and this copy
@@ -134,16 +137,18 @@ class ObjectAllocator final {
 
   bool ReleaseToAnyPool(AnyObject obj);
 
-  /// The list holds each temporary, so an object that the caller's pointers alone hold is none, nor a part of
-  /// one. A temporary is listed by its own address, which is also that of every polymorphic type it is seen
-  /// through, and of every base and the first member of a standard-layout class. Only another class may have
-  /// a base at an offset, where just the owner tells: the owners of the temporaries of such classes are
-  /// indexed.
+  /// A temporary is listed by its own address, which is also that of every polymorphic type it is seen
+  /// through, and of every base and the first member of a standard-layout class. The address is looked up
+  /// whatever the pointer's count, which is its owner's: an alias that another object owns may reach a
+  /// temporary. Only another class may have a base at an offset, where just the owner tells: the owners of
+  /// the temporaries of such classes are indexed. The list holds each temporary, so an owner that the
+  /// caller's pointers alone hold is none of theirs.
   template <class T>
   bool IsLaterObject(const std::shared_ptr<T>& obj, long callersPointers) {
-    if (_laterObjects.Empty() || obj.use_count() == callersPointers) return false;
+    if (_laterObjects.Empty()) return false;
     if (_laterObjects.Contains(AnyObject::AddressOf(*obj))) return true;
     if constexpr (std::is_polymorphic_v<T>) return false;
+    if (obj.use_count() == callersPointers) return false;
     IndexLaterOwners();
     return _laterOwners.SharesOwnerWith(obj);
   }

@@ -251,6 +251,35 @@ TEST_F(Allocator, RefusesEveryPointerIntoATemporaryAndNothingElse) {
   EXPECT_TRUE(allocator.Release(last.front()));
 }
 
+TEST_F(Allocator, RefusesATemporaryReachedThroughAnotherObjectsOwnership) {
+  // The last pointer to an object that holds the temporary, aliased to the temporary: it has the holder's
+  // count, which is the caller's alone.
+  const auto throughHolder = []<class T>(const std::shared_ptr<T>& temporary) {
+    struct Holder {
+      std::shared_ptr<T> held;
+    };
+    auto holder = std::make_shared<Holder>(Holder{temporary});
+    T* const held = holder->held.get();
+    return std::shared_ptr<T>(std::move(holder), held);
+  };
+  const auto item = allocator.AllocTemp<Item>();
+  EXPECT_FALSE(allocator.Release(throughHolder(item)));
+  EXPECT_EQ(item->resets, 0);
+  const auto plain = allocator.AllocTemp<Plain>();
+  const auto plainThroughHolder = throughHolder(plain);
+  EXPECT_FALSE(allocator.Release(plainThroughHolder));
+  EXPECT_NE(allocator.Alloc<Item>(), item);
+  EXPECT_NE(allocator.Alloc<Plain>(), plain);
+
+  // Each comes back once, at the update, and has one taker.
+  allocator.Update(0);
+  EXPECT_EQ(item->resets, 1);
+  EXPECT_EQ(allocator.Alloc<Item>(), item);
+  EXPECT_NE(allocator.Alloc<Item>(), item);
+  EXPECT_EQ(allocator.Alloc<Plain>(), plain);
+  EXPECT_NE(allocator.Alloc<Plain>(), plain);
+}
+
 TEST_F(Allocator, FinishesAnInterruptedPassAtTheNextUpdate) {
   const auto before = allocator.AllocTemp<Item>();
   allocator.AllocTemp<Item>()->onReset = [] { throw std::runtime_error("reset"); };
