@@ -49,12 +49,18 @@ void NetworkChannel::Connect(std::string host, std::uint16_t port) {
   m_Helper->PrepareForConnecting();
   m_Reader.emplace(*m_Helper, m_MaxPacketLength, NkBase::Delegate(this, &NetworkChannel::OnPacket),
                    NkBase::Delegate(this, &NetworkChannel::OnCustomError));
-  m_Connection.emplace(std::move(host), port, m_BufferSizes,
-                       TcpConnection::Callbacks{.connected = {this, &NetworkChannel::OnConnected},
-                                                .received = {&*m_Reader, &FrameReader::Feed},
-                                                .ended = {this, &NetworkChannel::OnEnded}});
-  // Only now, as a connect that threw leaves no connection whose end would fail the requests made on it.
+  // Before the connection's thread starts, so that the helper's readers see it. A connect that threw has
+  // none, as it leaves no connection whose end would fail the requests made on it.
   m_ConnectionId = ++s_LastConnectionId;
+  try {
+    m_Connection.emplace(std::move(host), port, m_BufferSizes,
+                         TcpConnection::Callbacks{.connected = {this, &NetworkChannel::OnConnected},
+                                                  .received = {&*m_Reader, &FrameReader::Feed},
+                                                  .ended = {this, &NetworkChannel::OnEnded}});
+  } catch (...) {
+    m_ConnectionId = 0;
+    throw;
+  }
 }
 
 void NetworkChannel::Close() {

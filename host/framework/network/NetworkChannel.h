@@ -37,7 +37,8 @@ class NetworkChannel final : public Object {
   void Close();
   bool Connected() const { return m_Connected; }
   /// Names the connection that is being made or is open, and is 0 when there is none. No two connections
-  /// of a process have the same.
+  /// of a process have the same. It is set before the connection's thread starts and cleared once that
+  /// thread calls back no more, so the helper's readers may read it too.
   std::uint64_t ConnectionId() const { return m_ConnectionId; }
 
   /// Queues the packet for the next update, also while connecting. On a closed channel it is a SendError.

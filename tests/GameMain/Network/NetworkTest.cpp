@@ -275,6 +275,33 @@ TEST_F(NetworkTest, ARequestEndsWithItsConnectionAndTheNextConnectionAnswersItsO
   EXPECT_EQ(Await(answered)->text(), "answered");
 }
 
+TEST_F(NetworkTest, AReplyOnAnotherConnectionAnswersNothing) {
+  Connect();
+  ScriptedPeer otherPeer;
+  const auto other =
+      GameModule::Network()->CreateNetworkChannel("other", std::make_shared<NetworkChannelHelper>());
+  events.clear();
+  other->Connect("127.0.0.1", otherPeer.Port());
+  otherPeer.Accept();
+  WaitFor("Connected");
+
+  const auto request = Ask("game");
+  Step();
+  const Bytes frame = peer.Read(18);
+  Bytes forged = frame;
+  std::ranges::copy(std::string_view("fake"), forged.end() - 4);
+  otherPeer.Write(forged);
+  WaitForPackets(1);
+  EXPECT_EQ(Failure(request), "pending");
+  EXPECT_THAT(
+      Logged(LogChannel::Warning),
+      ElementsAre("A reply on network channel 'other' names request 1 (command 1002), which went out on "
+                  "network channel 'game', so it answers nothing."));
+
+  peer.Write(frame);
+  EXPECT_EQ(Await(request)->text(), "game");
+}
+
 TEST_F(NetworkTest, AConnectWithoutAnAnswerFailsAfterFifteenSeconds) {
   const SilentNameServer names;
   ScriptedPeer full;

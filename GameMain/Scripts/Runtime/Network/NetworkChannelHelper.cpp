@@ -139,7 +139,8 @@ std::shared_ptr<Packet> NetworkChannelHelper::DeserializePacket(std::shared_ptr<
   // The channel may release its packet before the event has been handled.
   auto copy = std::make_shared<SCNetPacket>();
   copy->Copy(*packet);
-  _events->Fire(this, NetworkSuccessEventArgs::Create(std::move(copy)));
+  _events->Fire(this,
+                NetworkSuccessEventArgs::Create(std::move(copy), _netChannel, _netChannel->ConnectionId()));
   return packet;
 }
 

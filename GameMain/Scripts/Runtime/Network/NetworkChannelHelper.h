@@ -30,8 +30,8 @@ class NetworkChannelHelper : public NkHost::INetworkChannelHelper, public NkHost
   bool Serialize(const std::shared_ptr<NkHost::Packet>& packet, NkBase::Bytes& destination) override;
   std::shared_ptr<NkHost::IPacketHeader> DeserializePacketHeader(NkBase::ByteView source,
                                                                  std::any& customErrorData) override;
-  /// Also fires a NetworkSuccessEventArgs with a copy of the packet. After a header whose command id is
-  /// below 1 the packet has neither the body nor the header's ids.
+  /// Also fires a NetworkSuccessEventArgs with a copy of the packet and the connection it came on. After a
+  /// header whose command id is below 1 the packet has neither the body nor the header's ids.
   std::shared_ptr<NkHost::Packet> DeserializePacket(std::shared_ptr<NkHost::IPacketHeader> header,
                                                     NkBase::ByteView source,
                                                     std::any& customErrorData) override;

@@ -15,6 +15,7 @@
 #include "foundation/Format.h"
 #include "foundation/TypeName.h"
 #include "host/framework/EventComponent.h"
+#include "host/framework/Log.h"
 #include "host/framework/network/NetworkComponent.h"
 #include "host/framework/web/DownloadComponent.h"
 #include "host/framework/web/WebRequestComponent.h"
@@ -39,7 +40,8 @@ std::vector<std::shared_ptr<DownLoadResult>> s_DelayReleaseDownloadResult;
 PendingTasks<std::int32_t, std::shared_ptr<Message>> s_NetMessageTcs;
 std::unordered_map<std::int32_t, const Message*> s_NetMessageTypes;
 
-/// Where a pending game-server request went, so that it fails when its connection ends.
+/// Where a pending game-server request went, so that only a reply on that connection answers it, and so that
+/// it fails when that connection ends.
 struct SentRequest {
   std::uint64_t connectionId;
   std::string channelName;
@@ -124,10 +126,22 @@ void OnDownloadFailure(const DownloadFailureEventArgs& event) {
   CompleteTransfer(s_DownloadSerialIds, s_DelayReleaseDownloadResult, event, true, event.errorMessage);
 }
 
+/// Only a reply that comes on the connection its request went out on answers it: any other peer could send
+/// the small unique ids back.
 void OnNetworkSuccess(const NkGame::NetworkSuccessEventArgs& event) {
+  const auto sent = s_NetMessageConnections.find(event.UniId());
+  if (sent == s_NetMessageConnections.end()) return;
+  if (sent->second.connectionId != event.ConnectionId()) {
+    const NetworkChannel* channel = event.Channel().Get();
+    Log::Warning(
+        "A reply on network channel '{0}' names request {1} (command {2}), which went out on network channel "
+        "'{3}', so it answers nothing.",
+        channel ? channel->Name() : "", event.UniId(), sent->second.cmdId, sent->second.channelName);
+    return;
+  }
+  s_NetMessageConnections.erase(sent);
   const auto source = s_NetMessageTcs.Take(event.UniId());
   if (!source) return;
-  s_NetMessageConnections.erase(event.UniId());
   const Message& replyType = *s_NetMessageTypes.extract(event.UniId()).mapped();
   try {
     source->SetResult(event.Packet()->Deserialize(replyType));
