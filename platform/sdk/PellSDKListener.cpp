@@ -22,10 +22,13 @@ void Raise(const Event& event, const Args&... args) {
   if (event) event(args...);
 }
 
+/// The answer goes on to the agent whatever becomes of the record.
 void TrackAccountAnswer(std::string_view message, const JsonValue& user) {
-  PlatformLoginManager::Instance().TrackPell(
-      {std::uint64_t{0}, Rv3::SDK::PellTracker::exce_funnel,
-       NkBase::Format("{0}回调{1}", message, user.Without(TOKEN_MEMBER))});
+  PlatformLoginManager::SendBestEffort(Rv3::SDK::PellTracker::exce_funnel, [&] {
+    PlatformLoginManager::Instance().TrackPell(
+        {std::uint64_t{0}, Rv3::SDK::PellTracker::exce_funnel,
+         NkBase::Format("{0}回调{1}", message, user.Without(TOKEN_MEMBER))});
+  });
 }
 
 void RaiseUser(const Action<PellUserInfoPtr>& event, std::string_view message, const std::string& payload) {

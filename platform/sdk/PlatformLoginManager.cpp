@@ -88,8 +88,8 @@ void PlatformLoginManager::Initialize(SdkCallback initDone, NkBase::Action<std::
   SdkLog::Info("[sdk]当前渠道={0}", Channel());
   const auto reported = [this, done = std::move(initDone)](const std::optional<std::string>& result) {
     appConst.Init();
-    TrackLaunchStep(0, LaunchStep::SDK_INITIALISED);
-    StatsEvent("open");
+    ReportLaunchStep(LaunchStep::SDK_INITIALISED);
+    ReportStatsEvent("open");
     if (done) done(result);
   };
   InitSDK(reported, std::move(initFailed));
@@ -189,8 +189,25 @@ void PlatformLoginManager::OnChangeSDKServer(const std::optional<std::string>& p
 }
 
 void PlatformLoginManager::Login(NkBase::Action<> loginDone) {
-  TrackLaunchStep(0, LaunchStep::LOGIN);
+  ReportLaunchStep(LaunchStep::LOGIN);
   Forward(&Agent::Login, std::move(loginDone));
+}
+
+void PlatformLoginManager::ReportLaunchStep(std::int32_t step) {
+  SendBestEffort(NkBase::Format("launch step {0}", step), [&] { TrackLaunchStep(0, step); });
+}
+
+void PlatformLoginManager::ReportStatsEvent(const std::string& eventName) {
+  SendBestEffort(eventName, [&] { StatsEvent(eventName); });
+}
+
+void PlatformLoginManager::SendBestEffort(std::string_view event, const NkBase::Action<>& send) {
+  try {
+    send();
+  } catch (...) {
+    EngineLog::Error(NkBase::Format("The statistics event '{0}' was not sent: {1}", event,
+                                    NkBase::Describe(std::current_exception())));
+  }
 }
 
 void PlatformLoginManager::TrackCustomEvent(const std::string& customEventName,

@@ -169,6 +169,12 @@ class PlatformLoginManager final : public NkLibs::Singleton<PlatformLoginManager
 
   // Statistics.
 
+  /// The launch and the login send their statistics by these, and never wait on them: what the sending
+  /// throws is logged as an error that names the event, and the caller goes on as if it had been sent.
+  void ReportLaunchStep(std::int32_t step);
+  void ReportStatsEvent(const std::string& eventName);
+  static void SendBestEffort(std::string_view event, const NkBase::Action<>& send);
+
   /// These two go to the tracker, with or without an agent; see ITracker.
   void TrackLaunchStep(std::uint64_t uid, std::int32_t step) { tracker->TrackLaunchStep(uid, step); }
   void TrackPell(const std::vector<JsonValue>& values) { tracker->Track(nullptr, values); }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureInitPackage.h"
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureStartGame.h"
 #include "NkLibs/Debug/DebugConst.h"
@@ -17,6 +19,7 @@ using namespace NkHost;
 using NkGame::GameModule;
 using NkPlatform::SettingsUtils;
 using Services = NkSample::LocalServices;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -441,6 +444,50 @@ std::vector<Scenario> GameLogic() {
   };
 }
 
+/// How many more of its calls the SDK's statistics method is to fail.
+int s_StatisticsToFail = 0;
+constexpr int ALWAYS = std::numeric_limits<int>::max();
+
+template <int FAILURES>
+void FailStatistics(LaunchTest& test) {
+  s_StatisticsToFail = FAILURES;
+  auto& sdk = SdkBridgeClass(test);
+  sdk.methods["statsEventPreSet"] = [send = sdk.methods.at("statsEventPreSet")](auto args) {
+    if (s_StatisticsToFail > 0 && s_StatisticsToFail--) throw InteropError("the statistics are down");
+    return send(args);
+  };
+}
+
+auto NamesTheFailedEvent(const std::string& event) {
+  return AllOf(HasSubstr("'" + event + "'"), HasSubstr("the statistics are down"));
+}
+
+/// Statistics that the SDK cannot take hold up neither the launch nor its pop-ups.
+std::vector<Scenario> Statistics() {
+  return {
+      {"AlwaysFailing",
+       {{.prepare = FailStatistics<ALWAYS>,
+         .answers = "y",
+         .trace = FIRST.trace,
+         .steps = ALL_STEPS,
+         .check =
+             [](LaunchTest& test) {
+               EXPECT_THAT(test.LoggedErrors(),
+                           ElementsAre(NamesTheFailedEvent("open"), NamesTheFailedEvent("update")));
+             }}}},
+      {"FailingOnce",
+       {{.prepare = FailStatistics<1>,
+         .answers = "y",
+         .trace = FIRST.trace,
+         .steps = ALL_STEPS,
+         .check =
+             [](LaunchTest& test) {
+               EXPECT_THAT(test.LoggedErrors(), ElementsAre(NamesTheFailedEvent("open")));
+               EXPECT_THAT(test.world->device.Android().TakeCalls(), Contains(HasSubstr("\"update\"")));
+             }}}},
+  };
+}
+
 class Launches : public LaunchTest, public testing::WithParamInterface<Scenario> {};
 
 TEST_P(Launches, GoAsTheTableSays) { Play(GetParam().launches); }
@@ -448,6 +495,8 @@ TEST_P(Launches, GoAsTheTableSays) { Play(GetParam().launches); }
 INSTANTIATE_TEST_SUITE_P(Updates, Launches, testing::ValuesIn(Updates()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(PopUps, Launches, testing::ValuesIn(PopUps()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(GameLogic, Launches, testing::ValuesIn(GameLogic()),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Statistics, Launches, testing::ValuesIn(Statistics()),
                          testing::PrintToStringParamName());
 
 class InlandLaunch : public LaunchTest {

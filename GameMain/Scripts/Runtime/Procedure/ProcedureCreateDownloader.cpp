@@ -22,7 +22,7 @@ constexpr int PARALLEL_FILES = 10, RETRIES = 3;
 void ProcedureCreateDownloader::OnEnter() {
   Log::Info("创建补丁下载器");
   LaunchScreen::Show(LaunchText::CreatingDownloader);
-  Rv3::SDK::PlatformLoginManager::Instance().TrackLaunchStep(0, Rv3::SDK::LaunchStep::CREATE_DOWNLOADER);
+  Rv3::SDK::PlatformLoginManager::Instance().ReportLaunchStep(Rv3::SDK::LaunchStep::CREATE_DOWNLOADER);
   StartRoutine(CreateDownloader());
 }
 

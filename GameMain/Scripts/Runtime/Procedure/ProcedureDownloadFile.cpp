@@ -23,7 +23,7 @@ void ShowProgress(const DownloadProgress& progress) {
 
 void ProcedureDownloadFile::OnEnter() {
   Log::Info("开始下载更新文件！");
-  Rv3::SDK::PlatformLoginManager::Instance().TrackLaunchStep(0, Rv3::SDK::LaunchStep::DOWNLOAD_FILE);
+  Rv3::SDK::PlatformLoginManager::Instance().ReportLaunchStep(Rv3::SDK::LaunchStep::DOWNLOAD_FILE);
   LaunchScreen::Show(LaunchText::DownloadStarted);
   StartRoutine(BeginDownload());
 }

@@ -10,8 +10,8 @@ namespace NkGame {
 using Rv3::SDK::PlatformLoginManager;
 
 void ProcedureDownloadOver::OnEnter() {
-  PlatformLoginManager::Instance().TrackLaunchStep(0, Rv3::SDK::LaunchStep::DOWNLOAD_OVER);
-  PlatformLoginManager::Instance().StatsEvent("update", {});
+  PlatformLoginManager::Instance().ReportLaunchStep(Rv3::SDK::LaunchStep::DOWNLOAD_OVER);
+  PlatformLoginManager::Instance().ReportStatsEvent("update");
   NkHost::Log::Info("下载完成!!!");
   LaunchScreen::Show(LaunchText::DownloadOver);
 }

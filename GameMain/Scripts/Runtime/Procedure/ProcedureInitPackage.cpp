@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 void ProcedureInitPackage::OnEnter() {
   StartRoutine(InitPackage());
-  Rv3::SDK::PlatformLoginManager::Instance().TrackLaunchStep(0, Rv3::SDK::LaunchStep::INIT_PACKAGE);
+  Rv3::SDK::PlatformLoginManager::Instance().ReportLaunchStep(Rv3::SDK::LaunchStep::INIT_PACKAGE);
 }
 
 NkBase::Task<> ProcedureInitPackage::InitPackage() {
