@@ -58,8 +58,10 @@ void PellAccountAgent::OnInitDone(const std::string& mac, const std::string& uui
     if (const auto failed = onInitFailed) failed(mInitFailures);
   } else {
     mInitFailures = 0;
-    mIsInitilized = true;
-    if (const auto done = std::exchange(mOnInitDone, {})) done(result);
+    // Only the answer that starts the SDK runs the callback. It is kept for ReInitialize, and copied first
+    // because it may initialise anew.
+    const bool starts = !std::exchange(mIsInitilized, true);
+    if (const auto done = mOnInitDone; starts && done) done(result);
   }
   SdkLog::Info("[SDK]初始化回调{0}", result);
 }

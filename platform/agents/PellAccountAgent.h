@@ -12,8 +12,9 @@ namespace Rv3::SDK {
 /// Hears the publisher SDK's answers and hands them to the platform configuration and to those who asked. Its
 /// subclasses make the calls.
 ///
-/// One callback is stored for each kind of request, and a second request replaces it. Those of initialisation
-/// and achievements run once. The others stay, and run again when the SDK answers again.
+/// One callback is stored for each kind of request, and a second request replaces it. That of initialisation
+/// runs at the answer that starts the SDK, and at each ReInitialize after. Those of achievements run once.
+/// The others stay, and run again when the SDK answers again.
 class PellAccountAgent : public AccountAgent {
  public:
   /// Adds the listener to the scene, for as long as the agent lives.
@@ -24,6 +25,8 @@ class PellAccountAgent : public AccountAgent {
   void AddCallback();
 
   void Initialize(SdkCallback initDone) override;
+  /// Initialises again with the callback of the last Initialize that asked the SDK. Once the SDK has started,
+  /// the Android agents answer it at once, so that its caller goes on.
   void ReInitialize() override;
   /// With neither text the initialisation has failed: its caller goes on waiting, and hears of it through
   /// onInitFailed.

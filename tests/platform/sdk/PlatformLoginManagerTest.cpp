@@ -162,6 +162,20 @@ TEST_P(SdkChannel, OnlyTheInlandAgentRetriesAFailedInitialisation) {
   EXPECT_EQ(answers, Answers{"-x"});
 }
 
+TEST_P(SdkChannel, ReInitializingAStartedSdkAnswersAtOnceAndAnswersAgainDoNot) {
+  Bridge& bridge = Boot(GetParam());
+  Answers answers;
+  bridge.Initialize(Into(answers));
+  Step();
+  Deliver("OnInit", R"({"UUID":"again"})");
+  EXPECT_EQ(answers, Answers{"02:00:00:00:00:00-simulated"});
+  device->Android().TakeCalls();
+
+  bridge.ReInitialize();
+  EXPECT_EQ(answers, (Answers{"02:00:00:00:00:00-simulated", std::nullopt}));
+  EXPECT_THAT(device->Android().TakeCalls(), Not(Contains(HasSubstr(".init("))));
+}
+
 TEST_F(SdkBridge, TheInlandAgentPacesItsRetries) {
   Bridge& bridge = Boot("taptap");
   for (int failure = 0; failure < 8; ++failure) device->Sdk().Script("OnInit", {""});

@@ -41,7 +41,8 @@ void ProcedureLaunchLoad::Initialize() {
                                               {this, &ProcedureLaunchLoad::OnInitFailed});
 }
 
-// The agent keeps the callback of Initialize.
+// Answered through the callback of Initialize, which the agent keeps: the SDK is asked again until it has
+// started, and after that the callback runs at once.
 void ProcedureLaunchLoad::ReInitialize() { PlatformLoginManager::Instance().ReInitialize(); }
 
 void ProcedureLaunchLoad::OnInitFailed(std::int32_t inARow) {
