@@ -53,9 +53,7 @@ void PellAccountAgent::ReInitialize() {
 void PellAccountAgent::OnInitDone(const std::string& mac, const std::string& uuid) {
   const std::string result = mac + "-" + uuid;
   if (mac.empty() && uuid.empty()) {
-    ++mInitFailures;
-    OnInitFailed();
-    if (const auto failed = onInitFailed) failed(mInitFailures);
+    CountInitFailure();
   } else {
     mInitFailures = 0;
     // Only the answer that starts the SDK runs the callback. It is kept for ReInitialize, and copied first
@@ -64,6 +62,12 @@ void PellAccountAgent::OnInitDone(const std::string& mac, const std::string& uui
     if (const auto done = mOnInitDone; starts && done) done(result);
   }
   SdkLog::Info("[SDK]初始化回调{0}", result);
+}
+
+void PellAccountAgent::CountInitFailure() {
+  ++mInitFailures;
+  OnInitFailed();
+  if (const auto failed = onInitFailed) failed(mInitFailures);
 }
 
 void PellAccountAgent::GetCollectRes(SdkCallback action) {

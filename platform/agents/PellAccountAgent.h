@@ -80,7 +80,10 @@ class PellAccountAgent : public AccountAgent {
   /// For a subclass whose SDK makes these two requests itself.
   SdkCallback mOnGetVersionInfo;
   SdkCallback mOnGetGateInfo;
-  /// The answers without a device identity since the last one with it.
+  /// Counts a failed initialisation, runs OnInitFailed and tells onInitFailed.
+  void CountInitFailure();
+
+  /// The failed initialisations since the last one that worked.
   std::int32_t mInitFailures = 0;
 
  private:

@@ -32,7 +32,14 @@ void PellAndroidAccountAgent::OnInitFailed() {
 
 NkBase::Task<> PellAndroidAccountAgent::ReInitializeAfter(std::chrono::seconds delay, std::uint32_t retry) {
   co_await NkHost::Engine::Delay(delay);
-  if (retry == mRetries && !mIsInitilized) ReInitialize();
+  if (retry != mRetries || mIsInitilized) co_return;
+  try {
+    ReInitialize();
+  } catch (...) {
+    // No caller hears of what a retry throws: it is a failed attempt, and the next one follows.
+    EngineLog::Error(NkBase::Describe(std::current_exception()));
+    CountInitFailure();
+  }
 }
 
 void PellAndroidAccountAgent::StatsEventPreSet(const std::string& eventName,

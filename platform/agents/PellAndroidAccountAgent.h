@@ -16,7 +16,7 @@ class PellAndroidAccountAgent final : public PellAndroidAgentBase {
   PellAndroidAccountAgent(std::string config, std::string version);
 
   /// Tries again after 1, 2, 4 and 8 s, and so on up to 30 s, as often as it takes. Of the attempts that
-  /// wait, only the last one to be scheduled is made.
+  /// wait, only the last one to be scheduled is made. One that throws is logged and counts as failed.
   void OnInitFailed() override;
   /// Only logs.
   void StatsEventPreSet(const std::string& eventName, const std::vector<std::string>& param) override;

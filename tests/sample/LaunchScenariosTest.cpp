@@ -530,5 +530,21 @@ class InlandLaunch : public LaunchTest {
 TEST_F(InlandLaunch, AsksAfterTheFourthFailedStart) { PlayWithFailingStarts("my"); }
 TEST_F(InlandLaunch, GoesOnTryingWhileItAsks) { PlayWithFailingStarts("ly"); }
 
+TEST_F(InlandLaunch, GoesOnQuietlyWhenTheAgentsOwnRetryThrows) {
+  Play({{.prepare =
+             [](LaunchTest& test) {
+               AnswerOnce<ON_INIT, NO_DEVICE>(test);
+               auto& sdk = SdkBridgeClass(test);
+               sdk.methods["init"] = [calls = std::make_shared<int>(0), init = sdk.methods.at("init")](
+                                         NkSample::SimulatedAndroid::Arguments args) {
+                 if (++*calls == 2) throw InteropError("init is out of reach");
+                 return init(args);
+               };
+             },
+         .answers = "y",
+         .trace = LOAD + AFTER_LOAD,
+         .steps = ALL_STEPS}});
+}
+
 }  // namespace
 }  // namespace NkTest

@@ -198,6 +198,29 @@ TEST_F(SdkBridge, TheInlandAgentPacesItsRetries) {
   EXPECT_THAT(LoggedErrors(), SizeIs(calls.size()));
 }
 
+TEST_F(SdkBridge, TheInlandAgentGoesOnAfterARetryThatThrows) {
+  Bridge& bridge = Boot("taptap");
+  device->Sdk().Script("OnInit", {""});
+  std::vector<NkHost::Duration> calls;
+  auto& sdk = device->Android().Class("com.pell.sdk.helper.WbSDKHelper");
+  sdk.methods["init"] = [&calls, init = sdk.methods.at("init")](NkSample::SimulatedAndroid::Arguments args) {
+    calls.push_back(Engine::Clock().GameTime());
+    if (calls.size() == 2) throw NkHost::InteropError("init is out of reach");
+    return init(args);
+  };
+  Answers answers;
+  std::vector<std::int32_t> failures;
+  bridge.Initialize(Into(answers), Into(failures));
+  StepFor(5s);
+
+  ASSERT_THAT(calls, SizeIs(3));
+  EXPECT_EQ(std::chrono::round<std::chrono::seconds>(calls[2] - calls[1]), 2s);
+  EXPECT_THAT(answers, SizeIs(1));
+  EXPECT_THAT(failures, ElementsAre(1, 2));
+  EXPECT_THAT(LoggedErrors(), ElementsAre(HasSubstr("OnInitFailed"), HasSubstr("init is out of reach"),
+                                          HasSubstr("OnInitFailed")));
+}
+
 TEST_P(SdkChannel, KeepsTokensAndSecretsToItself) {
   Bridge& bridge = Boot(GetParam());
   device->StartCrashReports();
