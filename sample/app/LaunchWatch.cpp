@@ -5,6 +5,7 @@
 #include "host/engine/Engine.h"
 #include "host/framework/Log.h"
 #include "host/framework/ProcedureComponent.h"
+#include "host/ui/Prompt.h"
 
 namespace NkSample {
 
@@ -40,8 +41,8 @@ void LaunchWatch::OnDestroy() {
 void LaunchWatch::OnUpdate() {
   const std::lock_guard lock(m_FaultMutex);
   if (m_GameStarted || !m_Fault) return;
-  const Duration now = Engine::Clock().GameTime();
-  if (!m_Fault->giveUpAt) m_Fault->giveUpAt = now + PATIENCE;
+  const Duration now = Engine::Clock().ActiveTime();
+  if (!m_Fault->giveUpAt || Prompt::Current()) m_Fault->giveUpAt = now + PATIENCE;
   if (now >= *m_Fault->giveUpAt) Engine::Quit();
 }
 

@@ -13,11 +13,14 @@
 namespace NkSample {
 
 /// Tells how the launch went, and quits when it is stuck: on a step that has logged a fatal line or an
-/// unhandled error and then not moved on. The game logic says that it runs by emitting GameStart on the hub.
+/// unhandled error and then not moved on for PATIENCE. The game logic says that it runs by emitting GameStart
+/// on the hub.
 class LaunchWatch final : public NkHost::Component {
  public:
-  /// Longer than any wait of the launch, which survives some faults.
-  static constexpr NkHost::Duration PATIENCE = std::chrono::seconds(3);
+  /// Past the longest wait of the launch, the 60 s of a web request, so that the launch's own deadlines and
+  /// retries come first: it survives some faults. Counted in the engine's active time, as those deadlines
+  /// are, and afresh once a pop-up has gone, since the player decides what comes of one.
+  static constexpr NkHost::Duration PATIENCE = std::chrono::minutes(2);
 
   /// Why the game logic has not run. Nothing when it has.
   std::optional<std::string> Failure() const;

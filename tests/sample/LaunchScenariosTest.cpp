@@ -546,5 +546,39 @@ TEST_F(InlandLaunch, GoesOnQuietlyWhenTheAgentsOwnRetryThrows) {
          .steps = ALL_STEPS}});
 }
 
+using WatchedLaunch = LaunchTest;
+
+LaunchTest* s_Watched = nullptr;
+/// Sends the app to the background for ten minutes right after an error that nothing handles.
+void StayAwayAfterAnError(LogChannel channel, std::string_view) {
+  if (channel == LogChannel::Exception) s_Watched->StayAway(10min);
+}
+
+/// An error that nothing handles, a stay in the background, the SDK's deadline and a player who takes long to
+/// answer the pop-up that it brings: the launch comes through all of them, and the watch waits for it.
+TEST_F(WatchedLaunch, WaitsWhileTheLaunchCanRecover) {
+  Play({{.prepare =
+             [](LaunchTest& test) {
+               Lose<ON_INIT>(test);
+               s_Watched = &test;
+               EngineLog::AddListener(&StayAwayAfterAnError);
+               auto& sdk = SdkBridgeClass(test);
+               sdk.methods["init"] = [calls = std::make_shared<int>(0), init = sdk.methods.at("init")](
+                                         NkSample::SimulatedAndroid::Arguments args) {
+                 if (++*calls == 1) NkSample::SimulatedPublisherSdk::Send("OnAntiAddictionOut", UNREADABLE);
+                 return init(args);
+               };
+             },
+         .answers = "my",
+         .mend = [](LaunchTest& test) { test.StepFor(NkSample::LaunchWatch::PATIENCE + 1s); },
+         .trace = SDK_POP_UP + " 1025" + AFTER_LOAD,
+         .steps = ALL_STEPS,
+         .check =
+             [](LaunchTest& test) {
+               EngineLog::RemoveListener(&StayAwayAfterAnError);
+               EXPECT_THAT(test.LoggedErrors(), Contains(HasSubstr("not a JSON object")).Times(1));
+             }}});
+}
+
 }  // namespace
 }  // namespace NkTest

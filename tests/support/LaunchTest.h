@@ -51,6 +51,7 @@ class LaunchTest : public AssetTest {
 
   using EngineTest::Logged;
   using EngineTest::LoggedErrors;
+  using EngineTest::StepFor;
   using EngineTest::StepUntil;
   /// Makes the next frame this long, as the first one after a stay in the background is.
   void StayAway(NkHost::Duration time) { m_Away = time; }
