@@ -46,17 +46,19 @@ class ObjectAllocator final {
   }
 
   /// Offers the object to the pool of its most derived type, and says whether that took it. A temporary
-  /// object is refused, whatever type it is seen as and whatever object owns the pointer (an alias owned by
-  /// an object that holds the temporary, say). Seen through a class without virtual functions, so is a base
-  /// or member of a temporary whose class is not standard-layout, when the pointer shares the temporary's own
-  /// ownership. Another part of a temporary that lies at an offset (a member of a standard-layout class, one
-  /// seen through a polymorphic type, or one reached through an alias that another object owns) is not told
-  /// from an object of its own. Through a base class without virtual functions an object's own type is out of
-  /// sight, and it is offered to the pool of that base: return such an object as its own type or through a
-  /// polymorphic base. Moving the pointer in saves two atomic operations.
+  /// object is refused, whatever object owns the pointer (an alias owned by an object that holds the
+  /// temporary, say), wherever the pointer has the temporary's own address: as its own type, as any of its
+  /// polymorphic bases, and as a base or the first member of a standard-layout class. Seen through a class
+  /// without virtual functions, so is a base or member of a temporary whose class is not standard-layout,
+  /// when the pointer shares the temporary's own ownership. Any other part of a temporary (a later member of
+  /// a standard-layout class, a member seen through a polymorphic type, or a part at an offset reached
+  /// through an alias that another object owns) is not told from an object of its own. Through a base class
+  /// without virtual functions an object's own type is out of sight, and it is offered to the pool of that
+  /// base: return such an object as its own type or through a polymorphic base. Moving the pointer in saves
+  /// two atomic operations.
   ///
   /// It takes constant time, a hash look-up of the object's address among the temporaries out, unless the
-  /// object is seen through a base without virtual functions, where a temporary may lie at an offset, and a
+  /// object is seen through a class without virtual functions, where a temporary may lie at an offset, and a
   /// pointer other than the caller's also holds it. It is then looked up by its owner too, in time
   /// logarithmic in their number (each of those whose class is not standard-layout is indexed once, at the
   /// first such look-up after it was taken).
