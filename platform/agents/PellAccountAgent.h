@@ -77,12 +77,12 @@ class PellAccountAgent : public AccountAgent {
   void TrackLaunchStep(std::uint64_t /*uid*/, std::int32_t /*step*/) override {}
 
  protected:
-  /// For a subclass whose SDK makes these two requests itself.
-  SdkCallback mOnGetVersionInfo;
-  SdkCallback mOnGetGateInfo;
   /// Counts a failed initialisation, runs OnInitFailed and tells onInitFailed.
   void CountInitFailure();
 
+  /// For a subclass whose SDK makes these two requests itself.
+  SdkCallback mOnGetVersionInfo;
+  SdkCallback mOnGetGateInfo;
   /// The failed initialisations since the last one that worked.
   std::int32_t mInitFailures = 0;
 

@@ -444,17 +444,17 @@ std::vector<Scenario> GameLogic() {
   };
 }
 
-/// How many more of its calls the SDK's statistics method is to fail.
-int s_StatisticsToFail = 0;
 constexpr int ALWAYS = std::numeric_limits<int>::max();
 
+/// The SDK's statistics method throws on its first FAILURES calls.
 template <int FAILURES>
 void FailStatistics(LaunchTest& test) {
-  s_StatisticsToFail = FAILURES;
   auto& sdk = SdkBridgeClass(test);
-  sdk.methods["statsEventPreSet"] = [send = sdk.methods.at("statsEventPreSet")](auto args) {
-    if (s_StatisticsToFail > 0 && s_StatisticsToFail--) throw InteropError("the statistics are down");
-    return send(args);
+  sdk.methods["statsEventPreSet"] = [calls = std::make_shared<int>(0),
+                                     send = sdk.methods.at("statsEventPreSet")](auto args) {
+    if (*calls == FAILURES) return send(args);
+    ++*calls;
+    throw InteropError("the statistics are down");
   };
 }
 
