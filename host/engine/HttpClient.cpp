@@ -1,6 +1,7 @@
 #include "host/engine/HttpClient.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -16,6 +17,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long MAX_REDIRECTS = 8;
 constexpr long RECEIVE_BUFFER_SIZE = 256 << 10;
+
+/// What every transfer of the process has moved, on every client and thread: the measure of a minimumRate.
+std::atomic<std::uint64_t> s_BytesMoved = 0;
 
 }  // namespace
 
@@ -62,7 +66,14 @@ class HttpClient::Transfer {
     curl_slist_free_all(m_Headers);
   }
 
-  bool IsStalled(Clock::time_point now) const { return now - m_LastProgress > m_Request.stallTimeout; }
+  /// When nothing has come for a stallTimeout, or all the transfers under way have together brought less
+  /// than the floor.
+  bool IsStalled(Clock::time_point now) {
+    if (now - m_LastByte > m_Request.stallTimeout) return true;
+    if (m_Request.minimumRate == 0) return false;
+    NoteProgress(now);
+    return now - m_LastProgress > m_Request.stallTimeout;
+  }
 
   void FinishStalled() {
     const auto stall = m_Request.stallTimeout.count();
@@ -123,23 +134,32 @@ class HttpClient::Transfer {
   }
 
   /// What must move in each stallTimeout, at least one byte.
-  curl_off_t LeastProgress() const {
+  std::uint64_t LeastProgress() const {
     const auto perWindow =
         std::chrono::duration<double>(m_Request.stallTimeout).count() * m_Request.minimumRate;
-    return std::max(curl_off_t{1}, static_cast<curl_off_t>(perWindow));
+    return std::max(std::uint64_t{1}, static_cast<std::uint64_t>(perWindow));
   }
 
-  // The stall check starts over each time enough has moved since it last did.
+  // The rate check starts over each time enough has moved in all since it last did. What this transfer
+  // moves counts when it comes, what the others move when the client next looks.
+  void NoteProgress(Clock::time_point now) {
+    const std::uint64_t moved = s_BytesMoved;
+    if (moved - m_MovedAtProgress < LeastProgress()) return;
+    m_MovedAtProgress = moved;
+    m_LastProgress = std::max(m_LastProgress, now);
+  }
+
   static int OnProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) noexcept {
     auto& transfer = *static_cast<Transfer*>(self);
     const curl_off_t moved = received + sent;
     if (moved == transfer.m_BytesMoved) return 0;
+    // The counts start again after a redirect.
+    if (moved > transfer.m_BytesMoved) {
+      s_BytesMoved += static_cast<std::uint64_t>(moved - transfer.m_BytesMoved);
+    }
     transfer.m_BytesMoved = moved;
     transfer.m_LastByte = Clock::now();
-    if (moved - transfer.m_BytesAtProgress >= transfer.LeastProgress()) {
-      transfer.m_BytesAtProgress = moved;
-      transfer.m_LastProgress = transfer.m_LastByte;
-    }
+    transfer.NoteProgress(transfer.m_LastByte);
     return 0;
   }
 
@@ -150,7 +170,8 @@ class HttpClient::Transfer {
   HttpResponse m_Response;
   NkBase::Action<HttpResponse&> m_Done;
   std::uint64_t m_BodySize = 0;
-  curl_off_t m_BytesMoved = 0, m_BytesAtProgress = 0;
+  curl_off_t m_BytesMoved = 0;
+  std::uint64_t m_MovedAtProgress = s_BytesMoved;
   Clock::time_point m_LastProgress = Clock::now(), m_LastByte = m_LastProgress;
   char m_ErrorDetail[CURL_ERROR_SIZE] = "";
 };

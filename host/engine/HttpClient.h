@@ -28,11 +28,13 @@ struct HttpRequest {
 
   /// How long nothing may arrive, in real time.
   std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
-  /// How long the whole may take, in real time; zero for no limit, which suits only a download that
-  /// asks for a minimumRate.
+  /// How long the whole may take, in real time; zero for no limit, which suits a transfer of any length
+  /// that asks for a minimumRate. A total suits only a small reply that something waits on.
   std::chrono::milliseconds timeout = std::chrono::seconds(60);
-  /// In bytes a second, on average over each stallTimeout: a transfer that moves less has stalled. With
-  /// zero, one byte is enough.
+  /// In bytes a second, on average over each stallTimeout, moved by all the transfers of the process
+  /// together: a link that many share is slow for each but has not stalled. So a transfer that moves less
+  /// ends only once all of them together do; one that brings nothing for a stallTimeout ends whatever the
+  /// others move. With zero, one byte is enough.
   std::uint32_t minimumRate = 0;
 };
 

@@ -123,7 +123,10 @@ Task<> Package::RunRequestVersion(std::shared_ptr<VersionOperation> operation, b
     co_return;
   }
   const std::string fileName = VersionFileName(m_Name, PackageSystem::Channel());
-  const HttpRequest limits = {.maxBodySize = MAX_VERSION_FILE_SIZE, .timeout = timeout};
+  // A small file that the launch waits on, so it has a total limit.
+  const HttpRequest limits = {.maxBodySize = MAX_VERSION_FILE_SIZE,
+                              .stallTimeout = m_Store->Options().stallTimeout,
+                              .timeout = timeout};
   const Bytes file = co_await Fetch(fileName, limits, appendTime);
   operation->m_PackageVersion = ParseVersionFile(fileName, file);
 }
@@ -134,7 +137,12 @@ Task<> Package::RunUpdateManifest(std::string version, std::chrono::milliseconds
   const std::string fileName = ManifestFileName(m_Name, version);
   if (!IsRemote()) co_return;
 
-  const HttpRequest limits = {.maxBodySize = MAX_MANIFEST_SIZE, .timeout = timeout};
+  // It grows with the package, so the timeout is how long it may bring nothing or too little, not how long
+  // it may take: a slow link must not keep the player from the version that is already whole.
+  const HttpRequest limits = {.maxBodySize = MAX_MANIFEST_SIZE,
+                              .stallTimeout = timeout,
+                              .timeout = {},
+                              .minimumRate = m_Store->Options().minimumRate};
   const Bytes file = co_await Fetch(fileName, limits);
   const auto open = [store = m_Store, fileName, file, version](const std::stop_token&) {
     return store->OpenRelease(fileName, file, version);
@@ -184,7 +192,6 @@ Task<> Package::KeepIfComplete() {
 Task<Bytes> Package::Fetch(std::string fileName, HttpRequest request, bool appendTime) const {
   request.url = m_Store->Url(fileName);
   if (appendTime) request.url += "?" + std::to_string(Engine::Clock().UtcNow().time_since_epoch().count());
-  request.stallTimeout = m_Store->Options().stallTimeout;
   HttpResponse response = co_await Engine::Http().Send(request);
   if (!response.Succeeded()) throw PackageError(fileName, response.error);
   co_return std::move(response.body);

@@ -34,9 +34,11 @@ class Package final : public std::enable_shared_from_this<Package> {
   /// Never uses the network. The hosted and the web mode succeed even when they find no manifest. Until it
   /// has succeeded, the package stays as it was.
   Operation Initialize(PackageOptions options);
-  /// `appendTime` gets the request past any cache on the way.
+  /// `appendTime` gets the request past any cache on the way. The timeout is on the whole request.
   std::shared_ptr<VersionOperation> RequestVersion(bool appendTime, std::chrono::milliseconds timeout);
-  /// The simulated and the offline mode have one version, and stay with it whichever is asked for.
+  /// The simulated and the offline mode have one version, and stay with it whichever is asked for. The
+  /// timeout is how long the manifest may bring nothing, or less than the options' minimumRate; it may take
+  /// as long as that allows.
   Operation UpdateManifest(std::string version, std::chrono::milliseconds timeout);
   /// Removes the cached bundles that neither this run nor the next needs.
   Operation ClearUnusedCache();

@@ -36,8 +36,9 @@ struct PackageOptions {
   /// In real time: how long a transfer may bring nothing, and the pause before a file is tried again.
   std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
   std::chrono::milliseconds retryPause{200};
-  /// In bytes a second, on average over each stallTimeout: a bundle download that brings less has stalled
-  /// too. A bundle may take as long as that allows.
+  /// In bytes a second, on average over each stallTimeout: a bundle or manifest download that brings less
+  /// has stalled too, once all the transfers under way together bring less (see HttpRequest). A file may
+  /// take as long as that allows.
   std::uint32_t minimumRate = 1 << 10;
 };
 

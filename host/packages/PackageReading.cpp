@@ -148,8 +148,10 @@ Task<Bytes> Package::ReadOnce(std::string location, BundleInfo bundle) {
 }
 
 Bundle::Request Package::FetchIntoMemory(BundleInfo bundle) const {
-  const HttpRequest limits = {
-      .maxBodySize = bundle.size, .timeout = {}, .minimumRate = m_Store->Options().minimumRate};
+  const HttpRequest limits = {.maxBodySize = bundle.size,
+                              .stallTimeout = m_Store->Options().stallTimeout,
+                              .timeout = {},
+                              .minimumRate = m_Store->Options().minimumRate};
   Bytes data = co_await Fetch(bundle.FileName(), limits);
   BundleCheck check(bundle);
   check.Add(data);

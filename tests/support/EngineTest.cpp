@@ -62,8 +62,9 @@ void EngineTest::Step(int frames, NkHost::Duration each) {
   for (int i = 0; i < frames; ++i) engine->Step(each);
 }
 
-bool EngineTest::StepUntil(const NkBase::Delegate<bool()>& condition, NkHost::Duration each) {
-  const auto deadline = std::chrono::steady_clock::now() + 1min;
+bool EngineTest::StepUntil(const NkBase::Delegate<bool()>& condition, NkHost::Duration each,
+                           std::chrono::steady_clock::duration limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     Engine::Http().Poll(1ms);

@@ -48,9 +48,10 @@ class EngineTest : public testing::Test {
   void Step(int frames = 1, NkHost::Duration each = FRAME);
   void StepFor(NkHost::Duration time) { Step(static_cast<int>(time / FRAME)); }
 
-  /// Steps until the condition holds, giving sockets and threads time to work in between. Gives up after a
-  /// minute of real time, and answers whether it held.
-  [[nodiscard]] bool StepUntil(const NkBase::Delegate<bool()>& condition, NkHost::Duration each = FRAME);
+  /// Steps until the condition holds, giving sockets and threads time to work in between. Gives up after
+  /// that much real time, and answers whether it held.
+  [[nodiscard]] bool StepUntil(const NkBase::Delegate<bool()>& condition, NkHost::Duration each = FRAME,
+                               std::chrono::steady_clock::duration limit = 1min);
 
   /// Steps until the task is done, and gives its result or throws its error.
   template <class T>

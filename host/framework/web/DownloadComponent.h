@@ -15,8 +15,9 @@ namespace NkHost {
 /// DownloadFailureEventArgs that carries its serial id and user data.
 class DownloadComponent final : public FrameworkComponent {
  public:
-  /// In bytes a second, on average over each stall window: a download that brings less has stalled. A
-  /// download may take as long as that allows.
+  /// In bytes a second, on average over each stall window: a download that brings less has stalled, once
+  /// all the transfers under way together bring less (see HttpRequest). A download may take as long as
+  /// that allows.
   static constexpr std::uint32_t MINIMUM_RATE = 1 << 10;
 
   /// Answers the serial id. Makes missing folders. The path keeps what it held until the whole file is there.

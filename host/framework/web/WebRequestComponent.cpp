@@ -23,6 +23,8 @@ int WebRequestComponent::AddWebRequest(std::string uri, NkBase::Bytes postData, 
 
 int WebRequestComponent::Start(HttpRequest request, std::any userData) {
   const int serialId = Transfers::NextSerialId();
+  request.timeout = {};
+  request.minimumRate = MINIMUM_RATE;
   m_Transfers.Start(serialId, std::move(request), [this, serialId, userData](HttpResponse& response) {
     const auto fire = [&](auto event) {
       event->serialId = serialId;

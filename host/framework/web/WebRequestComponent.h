@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,11 @@ namespace NkHost {
 /// beyond HttpRequest's default limit fails: DownloadComponent is for those.
 class WebRequestComponent final : public FrameworkComponent {
  public:
+  /// In bytes a second, on average over each stall window: a request that brings less has stalled, once
+  /// all the transfers under way together bring less (see HttpRequest). A request may take as long as that
+  /// allows: an image over a slow link takes minutes.
+  static constexpr std::uint32_t MINIMUM_RATE = 1 << 10;
+
   /// Posts the form, or without one makes a GET. Answers the serial id.
   int AddWebRequest(std::string uri, const std::optional<WebForm>& form = {}, std::any userData = {});
   /// Posts the bytes.

@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include <httplib.h>
 
@@ -37,6 +38,17 @@ class HttpClientTest : public EngineTest {
         return m_AfterTest.wait_for(10ms) == std::future_status::timeout && sink.write("x", 1);
       });
     });
+    // 10 KiB in a second, a tenth at a time.
+    server.Get("/flow", [](const Request&, Response& response) {
+      response.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+        if (offset == 10 << 10) {
+          sink.done();
+          return true;
+        }
+        std::this_thread::sleep_for(100ms);
+        return sink.write(std::string(1 << 10, 'x').data(), 1 << 10);
+      });
+    });
   }
 
   std::promise<void> m_TestOver;
@@ -69,6 +81,14 @@ TEST_F(HttpClientTest, EveryFailureEndsInAnErrorThatSaysWhy) {
   for (const auto& [request, reason] : cases) {
     EXPECT_THAT(Await(Engine::Http().Send(request)).error, HasSubstr(reason)) << request.url;
   }
+}
+
+TEST_F(HttpClientTest, ALowRateEndsATransferOnlyOnceAllTheTransfersTogetherBringTooLittle) {
+  const auto trickle = Engine::Http().Send(
+      {.url = Url("/trickle"), .stallTimeout = 300ms, .timeout = {}, .minimumRate = 1024});
+  EXPECT_EQ(Await(Engine::Http().Send({.url = Url("/flow")})).body.size(), 10u << 10);
+  EXPECT_FALSE(trickle.IsDone());
+  EXPECT_THAT(Await(trickle).error, HasSubstr("Less than 1024 bytes a second came in 300 ms"));
 }
 
 TEST_F(HttpClientTest, ACallbackMayCancelAndStartTransfers) {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "foundation/Format.h"
 #include "host/engine/Files.h"
 #include "host/packages/Crypto.h"
 #include "host/packages/Package.h"
@@ -12,6 +13,7 @@
 #include "tests/host/packages/DiskFaults.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FaultyServer.h"
+#include "tests/support/SlowLink.h"
 #include "tests/support/TestPublisher.h"
 
 namespace NkTest {
@@ -115,7 +117,7 @@ class PackageUpdate : public EngineTest {
   }
 
   std::string UpdateManifest(const std::string& version) {
-    return Finish(package->UpdateManifest(version, 1min));
+    return Finish(package->UpdateManifest(version, options.stallTimeout));
   }
 
   std::string Download(int parallelCount = 1, int retries = 0) {
@@ -223,7 +225,7 @@ TEST_F(PackageUpdate, SurvivesEveryServerFault) {
       {ServerFault::FlippedByte, "SHA-256", "signature", nullptr},
       {ServerFault::EndlessBody, "longer than", "longer than", "longer than"},
       {ServerFault::Stall, "Nothing arrived", "Nothing arrived", "Nothing arrived"},
-      {ServerFault::Trickle, "Less than 1024 bytes a second", nullptr, nullptr},
+      {ServerFault::Trickle, "Less than 1024 bytes a second", "Less than 1024 bytes a second", nullptr},
   };
   for (const auto& [fault, ofBundle, ofManifest, ofVersion] : cases) {
     const std::pair<std::string, const char*> targets[] = {
@@ -294,6 +296,44 @@ TEST_F(PackageUpdate, RetriesAFileThenStopsTheOthersAndReportsOnce) {
   downloader->Begin();
   EXPECT_EQ(Finish(downloader), "");
   EXPECT_EQ(downloader->Progress(), 1);
+}
+
+TEST_F(PackageUpdate, FinishesOverALinkThatIsBelowTheFloorForEachFileButNotForAll) {
+  // Ten files at once over 8 KiB a second: each brings less than 1 KiB a second, all of them far more.
+  AssetFiles assets;
+  for (int part = 0; part < 10; ++part) {
+    assets[NkBase::Format("Assets/Part{0}/Data.bytes", part)] =
+        NkBase::Bytes(12 << 10, static_cast<std::uint8_t>(part));
+  }
+  publisher.Publish(assets, "3", folder / "cdn");
+  const SlowLink link(folder / "cdn", 8 << 10);
+  options.hostUrl = link.Url();
+  options.stallTimeout = 3s;
+  ASSERT_EQ(Launch(), "");
+  ASSERT_EQ(UpdateManifest("3"), "");
+  ASSERT_EQ(Download(10, 3), "");
+  for (const auto& [location, file] : assets) EXPECT_EQ(package->Read(location), file);
+}
+
+TEST_F(PackageUpdate, EndsATrickleBesideFastFilesWithinItsRetries) {
+  options.stallTimeout = 1s;
+  ASSERT_EQ(Launch(), "");
+  ASSERT_EQ(UpdateManifest("2"), "");
+  server.Break(FileOf(second, TEXT), ServerFault::Trickle);
+  EXPECT_THAT(Download(3, 2),
+              AllOf(HasSubstr(FileOf(second, TEXT)), HasSubstr("Less than 1024 bytes a second")));
+  EXPECT_THAT(server.TakeRequests(FileOf(second, TEXT)), SizeIs(3));
+}
+
+TEST_F(PackageUpdate, TakesAManifestThatKeepsComingForLongerThanItsTimeout) {
+  // Twice the floor, so that the manifest takes four seconds or more against a timeout of one.
+  const SlowLink link(folder / "cdn", 256, 64);
+  options.hostUrl = link.Url();
+  options.minimumRate = 128;
+  ASSERT_EQ(Launch(), "");
+  ASSERT_GT(fs::file_size(folder / "cdn" / MANIFEST_2), 4 * 256);
+  EXPECT_EQ(Finish(package->UpdateManifest("2", 1s)), "");
+  EXPECT_EQ(package->Manifest()->version, "2");
 }
 
 TEST_F(PackageUpdate, ShutdownEndsAStalledDownload) {
