@@ -1,5 +1,6 @@
 #include "sample/services/LoopbackServer.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <httplib.h>
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::size_t THREAD_COUNT = 12;  // a launch downloads ten files at a time
 constexpr int REQUEST_WAIT_SECONDS = 30;
+// How long a reply may wait for the client to take more. Over a slow link a piece takes many seconds;
+// whether the transfer still moves is for the client to judge, by its rate.
+constexpr std::chrono::seconds WRITE_WAIT{60};
 
 }  // namespace
 
@@ -18,6 +22,7 @@ LoopbackServer::LoopbackServer(const NkBase::Action<httplib::Server&>& addRoutes
   addRoutes(*m_Server);
   m_Server->new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
   m_Server->set_tcp_nodelay(true);
+  m_Server->set_write_timeout(WRITE_WAIT);
   m_Server->set_keep_alive_max_count(1);  // an idle connection would hold up stopping for seconds
 
   int listening = -1;
