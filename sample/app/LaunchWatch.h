@@ -17,9 +17,9 @@ namespace NkSample {
 /// on the hub.
 class LaunchWatch final : public NkHost::Component {
  public:
-  /// Past the longest wait of the launch, the 60 s of a web request, so that the launch's own deadlines and
-  /// retries come first: it survives some faults. Counted in the engine's active time, as those deadlines
-  /// are, and afresh once a pop-up has gone, since the player decides what comes of one.
+  /// Past the longest deadline of the launch, the 60 s of a record that it waits on, so that the launch's own
+  /// deadlines and retries come first: it survives some faults. Counted in the engine's active time, as those
+  /// deadlines are, and afresh once a pop-up has gone, since the player decides what comes of one.
   static constexpr NkHost::Duration PATIENCE = std::chrono::minutes(2);
 
   /// Why the game logic has not run. Nothing when it has.
