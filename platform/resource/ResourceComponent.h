@@ -68,7 +68,8 @@ class ResourceComponent final : public NkHost::FrameworkComponent {
   /// Always appends the time and waits up to 60 seconds, whatever the arguments.
   std::shared_ptr<NkHost::VersionOperation> UpdatePackageVersionAsync(bool appendTimeTicks = true,
                                                                       int timeout = 60);
-  /// The timeout is in seconds.
+  /// The timeout, in seconds, is how long the manifest may bring nothing, or less than the package's minimum
+  /// rate; it may take as long as that allows.
   Operation UpdatePackageManifestAsync(const std::string& packageVersion, int timeout = 60);
 
   DownloadOperation CreateResourceDownloader(int downloadingMaxNumber = USE_DEFAULT,

@@ -13,7 +13,7 @@ class NetworkChannel;
 
 namespace NkGame {
 
-/// Announces a packet from the game server.
+/// Announces a packet that came in on a network channel, and the connection that it came on.
 class NetworkSuccessEventArgs final : public NkHost::GameEvent<NetworkSuccessEventArgs> {
  public:
   /// The event keeps the packet until it is released. `connectionId` is the channel's ConnectionId of the
