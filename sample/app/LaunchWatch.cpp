@@ -42,7 +42,10 @@ void LaunchWatch::OnUpdate() {
   const std::lock_guard lock(m_FaultMutex);
   if (m_GameStarted || !m_Fault) return;
   const Duration now = Engine::Clock().ActiveTime();
-  if (!m_Fault->giveUpAt || Prompt::Current()) m_Fault->giveUpAt = now + PATIENCE;
+  std::optional<ProgressStatus> shown = ProgressStatus::Current();
+  const bool changed = shown != m_Fault->shown;
+  m_Fault->shown = std::move(shown);
+  if (!m_Fault->giveUpAt || changed || Prompt::Current()) m_Fault->giveUpAt = now + PATIENCE;
   if (now >= *m_Fault->giveUpAt) Engine::Quit();
 }
 

@@ -1,5 +1,7 @@
 #include <limits>
 
+#include "GameMain/Scripts/Runtime/Procedure/ProcedureDownloadFile.h"
+#include "GameMain/Scripts/Runtime/Procedure/ProcedureDownloadOver.h"
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureInitPackage.h"
 #include "GameMain/Scripts/Runtime/Procedure/ProcedureStartGame.h"
 #include "NkLibs/Debug/DebugConst.h"
@@ -10,6 +12,7 @@
 #include "host/ui/Prompt.h"
 #include "platform/settings/SettingsUtils.h"
 #include "tests/support/LaunchTest.h"
+#include "tests/support/SlowLink.h"
 
 namespace NkTest {
 namespace {
@@ -576,6 +579,43 @@ TEST_F(WatchedLaunch, WaitsWhileTheLaunchCanRecover) {
          .check =
              [](LaunchTest& test) {
                EngineLog::RemoveListener(&StayAwayAfterAnError);
+               EXPECT_THAT(test.LoggedErrors(), Contains(HasSubstr("not a JSON object")).Times(1));
+             }}});
+}
+
+/// Frames of a second while the bundles download, so that a download of seconds takes minutes of active time.
+class LongFrames final : public Component {
+  void OnUpdate() override {
+    if (GameModule::Procedure()->IsIn<NkGame::ProcedureDownloadFile>()) s_Watched->StayAway(1s);
+  }
+};
+
+Duration s_DownloadStartedAt{}, s_DownloadEndedAt{};
+
+/// An error that nothing handles as the download starts, and a download that takes longer than the watch's
+/// patience over a slow link: the screen shows it moving, and the watch waits for it.
+TEST_F(WatchedLaunch, WaitsWhileTheDownloadMoves) {
+  const SlowLink link(folder / "cdn", 64 << 10);
+  cdnUrl = link.Url();
+  Play({{.prepare =
+             [](LaunchTest& test) {
+               s_Watched = &test;
+               SceneObject::Create("LongFrames")->AddComponent<LongFrames>();
+               GameModule::Procedure()->procedureEntered.Add([](const ProcedureBase&) {
+                 if (GameModule::Procedure()->IsIn<NkGame::ProcedureDownloadFile>()) {
+                   s_DownloadStartedAt = Engine::Clock().ActiveTime();
+                   NkSample::SimulatedPublisherSdk::Send("OnAntiAddictionOut", UNREADABLE);
+                 } else if (GameModule::Procedure()->IsIn<NkGame::ProcedureDownloadOver>()) {
+                   s_DownloadEndedAt = Engine::Clock().ActiveTime();
+                 }
+               });
+             },
+         .answers = FIRST.answers,
+         .trace = FIRST.trace,
+         .steps = ALL_STEPS,
+         .check =
+             [](LaunchTest& test) {
+               EXPECT_GT(s_DownloadEndedAt - s_DownloadStartedAt, NkSample::LaunchWatch::PATIENCE);
                EXPECT_THAT(test.LoggedErrors(), Contains(HasSubstr("not a JSON object")).Times(1));
              }}});
 }

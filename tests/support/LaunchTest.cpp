@@ -105,7 +105,7 @@ void LaunchTest::PlayHere(const Launch& launch) {
 
 void LaunchTest::Start() {
   Restart();
-  world.emplace(NkSample::WorldOptions{.channel = channel, .cdnFolder = folder / "cdn"});
+  world.emplace(NkSample::WorldOptions{.channel = channel, .cdnFolder = folder / "cdn", .cdnUrl = cdnUrl});
   BuildScene(NkGame::MakeLaunchProcedures());
   m_Watch = Add<NkSample::LaunchWatch>();
   FrameworkComponent::Find<NkPlatform::CustomLocalizationComponent>()->GetStringEvent.Add(&IdAndArguments);

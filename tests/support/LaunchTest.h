@@ -58,6 +58,8 @@ class LaunchTest : public AssetTest {
 
   std::optional<NkSample::LocalWorld> world;
   std::string channel = "pellOversea";
+  /// The content-delivery network, in place of the local one that serves the folder's "cdn".
+  std::optional<std::string> cdnUrl;
   /// Every text that has been on the screen, with its arguments: "1007 2 0.1".
   std::vector<std::string> texts;
   std::vector<std::string> openedUrls;
