@@ -138,11 +138,13 @@ Task<> Package::RunUpdateManifest(std::string version, std::chrono::milliseconds
   if (!IsRemote()) co_return;
 
   // It grows with the package, so the timeout is how long it may bring nothing or too little, not how long
-  // it may take: a slow link must not keep the player from the version that is already whole.
-  const HttpRequest limits = {.maxBodySize = MAX_MANIFEST_SIZE,
-                              .stallTimeout = timeout,
-                              .timeout = {},
-                              .minimumRate = m_Store->Options().minimumRate};
+  // it may take: a slow link must not keep the player from the version that is already whole. Zero or less
+  // names no window, so the options' stall window holds.
+  const HttpRequest limits = {
+      .maxBodySize = MAX_MANIFEST_SIZE,
+      .stallTimeout = timeout > timeout.zero() ? timeout : m_Store->Options().stallTimeout,
+      .timeout = {},
+      .minimumRate = m_Store->Options().minimumRate};
   const Bytes file = co_await Fetch(fileName, limits);
   const auto open = [store = m_Store, fileName, file, version](const std::stop_token&) {
     return store->OpenRelease(fileName, file, version);

@@ -38,7 +38,7 @@ class Package final : public std::enable_shared_from_this<Package> {
   std::shared_ptr<VersionOperation> RequestVersion(bool appendTime, std::chrono::milliseconds timeout);
   /// The simulated and the offline mode have one version, and stay with it whichever is asked for. The
   /// timeout is how long the manifest may bring nothing, or less than the options' minimumRate; it may take
-  /// as long as that allows.
+  /// as long as that allows. A timeout of zero or less leaves the options' stallTimeout.
   Operation UpdateManifest(std::string version, std::chrono::milliseconds timeout);
   /// Removes the cached bundles that neither this run nor the next needs.
   Operation ClearUnusedCache();

@@ -336,6 +336,13 @@ TEST_F(PackageUpdate, TakesAManifestThatKeepsComingForLongerThanItsTimeout) {
   EXPECT_EQ(package->Manifest()->version, "2");
 }
 
+TEST_F(PackageUpdate, AManifestTimeoutOfZeroOrLessLeavesTheOptionsStallWindow) {
+  for (const auto timeout : {0s, -1s}) {
+    EXPECT_EQ(Finish(package->UpdateManifest("2", timeout)), "") << timeout.count();
+    EXPECT_EQ(package->Manifest()->version, "2");
+  }
+}
+
 TEST_F(PackageUpdate, ShutdownEndsAStalledDownload) {
   ASSERT_EQ(UpdateManifest("2"), "");
   server.Break(FileOf(second, CODE), ServerFault::Stall);
