@@ -583,10 +583,10 @@ TEST_F(WatchedLaunch, WaitsWhileTheLaunchCanRecover) {
              }}});
 }
 
-/// Frames of a second while the bundles download, so that a download of seconds takes minutes of active time.
+/// Frames of 300 ms while the bundles download, so that a download of seconds takes minutes of active time.
 class LongFrames final : public Component {
   void OnUpdate() override {
-    if (GameModule::Procedure()->IsIn<NkGame::ProcedureDownloadFile>()) s_Watched->StayAway(1s);
+    if (GameModule::Procedure()->IsIn<NkGame::ProcedureDownloadFile>()) s_Watched->StayAway(300ms);
   }
 };
 
@@ -595,7 +595,13 @@ Duration s_DownloadStartedAt{}, s_DownloadEndedAt{};
 /// An error that nothing handles as the download starts, and a download that takes longer than the watch's
 /// patience over a slow link: the screen shows it moving, and the watch waits for it.
 TEST_F(WatchedLaunch, WaitsWhileTheDownloadMoves) {
-  const SlowLink link(folder / "cdn", 64 << 10);
+  // Fifteen seconds for the bundles, whatever this build's weigh: in those frames that is longer than the
+  // patience, and a percent of it well within, also when the frames take ten times as long to make.
+  std::uintmax_t bundles = 0;
+  for (const auto& file : fs::recursive_directory_iterator(folder / "cdn")) {
+    if (file.path().extension() == ".bundle") bundles += file.file_size();
+  }
+  const SlowLink link(folder / "cdn", bundles / 15);
   cdnUrl = link.Url();
   Play({{.prepare =
              [](LaunchTest& test) {
